@@ -34,11 +34,11 @@ struct TabEntry
 };
 
 constexpr TabEntry kTabs[MainWindow::kPanelCount] = {
-    {"Temperature", "Temperature"}, {"Atmospheric", "Atmospheric"},
+    {"Temperature", "Temperature"},     {"Atmospheric", "Atmospheric"},
     {"Precipitation", "Precipitation"}, {"Wind", "Wind"},
-    {"Wind Chill", "Wind Chill"}, {"Heat Index", "Heat Index"},
-    {"Time", "Time Conversions"}, {"Humidity", "Relative Humidity"},
-    {"Moisture", "Moisture"}, {"Severe", "Severe Tools"},
+    {"Wind Chill", "Wind Chill"},       {"Heat Index", "Heat Index"},
+    {"Time", "Time Conversions"},       {"Humidity", "Relative Humidity"},
+    {"Moisture", "Moisture"},           {"Severe", "Severe Tools"},
 };
 
 // Client area as laid out, and the part of it down to the tab strip's bottom
@@ -91,10 +91,9 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::exitvantorel);
 }
 
-MainWindow::~MainWindow()
-{
-    exitvantorel(); // Form_Unload
-}
+// Saving and ending belong to the shutdown, which every route to the end runs;
+// a destructor that did either would save a window that was never shown.
+MainWindow::~MainWindow() = default;
 
 void MainWindow::buildMenus()
 {
@@ -131,10 +130,9 @@ void MainWindow::buildMenus()
 
 Panel* MainWindow::panel(int index) const
 {
-    Panel* panels[kPanelCount] = {ui->tabstrips_1, ui->tabstrips_2, ui->tabstrips_3,
-                                  ui->tabstrips_4, ui->tabstrips_5, ui->tabstrips_6,
-                                  ui->tabstrips_7, ui->tabstrips_8, ui->tabstrips_9,
-                                  ui->tabstrips_10};
+    Panel* panels[kPanelCount] = {
+        ui->tabstrips_1, ui->tabstrips_2, ui->tabstrips_3, ui->tabstrips_4, ui->tabstrips_5,
+        ui->tabstrips_6, ui->tabstrips_7, ui->tabstrips_8, ui->tabstrips_9, ui->tabstrips_10};
     return index >= 1 && index <= kPanelCount ? panels[index - 1] : nullptr;
 }
 
@@ -195,14 +193,12 @@ void MainWindow::exitvantorel()
         return;
     shuttingDown_ = true;
     // A minimized or maximized window reports a place the user never chose.
-    const QPoint at = windowState() & (Qt::WindowMinimized | Qt::WindowMaximized |
-                                       Qt::WindowFullScreen)
-                          ? normalPosition_
-                          : pos();
-    platform_.writeSetting(settings::kWindowTop,
-                           Platform::toText(float(pixelsToTwips(at.y()))));
-    platform_.writeSetting(settings::kWindowLeft,
-                           Platform::toText(float(pixelsToTwips(at.x()))));
+    const QPoint at =
+        windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)
+            ? normalPosition_
+            : pos();
+    platform_.writeSetting(settings::kWindowTop, Platform::toText(float(pixelsToTwips(at.y()))));
+    platform_.writeSetting(settings::kWindowLeft, Platform::toText(float(pixelsToTwips(at.x()))));
     close();
     platform_.endProgram();
 }

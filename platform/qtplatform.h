@@ -5,7 +5,7 @@
 namespace cirranox {
 
 // The desktop's own services, through Qt.
-class QtPlatform final : public Platform
+class QtPlatform : public Platform
 {
 public:
     void showMessage(QWidget* parent, const QString& text) override;

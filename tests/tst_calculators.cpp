@@ -48,6 +48,8 @@ private Q_SLOTS:
 
     void heatIndexChart_data();
     void heatIndexChart();
+    void heatIndexBranchEdges_data();
+    void heatIndexBranchEdges();
     void heatIndexBelowTheRegression_data();
     void heatIndexBelowTheRegression();
     void heatIndexDomain_data();
@@ -190,12 +192,6 @@ void TestCalculators::heatIndexChart_data()
     QTest::newRow("88 F at 80 % is 106") << 88.0 << 80.0 << 106.0;
     QTest::newRow("92 F at 90 % is 131") << 92.0 << 90.0 << 131.0;
     QTest::newRow("90 F at 100 % is 132") << 90.0 << 100.0 << 132.0;
-    // The chart shows the bare regression; where the humid adjustment applies
-    // (above 85 % between 80 and 87 F) the WPC calculator adds
-    // (RH - 85) / 10 * (87 - T) / 5 to it [NWS-HI].
-    QTest::newRow("80 F at 100 % is chart 87 plus 2.1") << 80.0 << 100.0 << 87.0 + 1.5 * 1.4;
-    QTest::newRow("80 F at 95 % is chart 86 plus 1.4") << 80.0 << 95.0 << 86.0 + 1.0 * 1.4;
-    QTest::newRow("84 F at 95 % is chart 100 plus 0.6") << 84.0 << 95.0 << 100.0 + 1.0 * 0.6;
 }
 
 void TestCalculators::heatIndexChart()
@@ -206,6 +202,36 @@ void TestCalculators::heatIndexChart()
     const HeatIndex hi = heatIndexF(tempF, humidity);
     QVERIFY(hi.ok());
     QCOMPARE_NEAR(hi.value(), chart, kWholeDegree);
+}
+
+void TestCalculators::heatIndexBranchEdges_data()
+{
+    QTest::addColumn<double>("tempF");
+    QTest::addColumn<double>("humidity");
+    QTest::addColumn<double>("wpc");
+    // The WPC calculator's steps [NWS-HI], read 2026-12-22 and worked by hand to
+    // 0.01 F: Steadman's form while it gives 79 F or less, else the regression;
+    // minus the dry adjustment at 13 % or less between 80 and 112 F; plus the
+    // humid one above 85 % between 80 and 87 F. The chart [NWS-HICHART] omits
+    // the humid adjustment, so these rows pin each branch and its edges.
+    QTest::newRow("Steadman 79.26 F hands over to the regression") << 78.0 << 80.0 << 80.30;
+    QTest::newRow("Steadman 79.58 F at 80 F, 40 % hands over") << 80.0 << 40.0 << 79.93;
+    QTest::newRow("dry adjustment at 100 F, 5 %") << 100.0 << 5.0 << 92.50;
+    QTest::newRow("dry adjustment at its peak, 95 F, 0 %") << 95.0 << 0.0 << 87.32;
+    QTest::newRow("humid adjustment at 80 F, 100 %") << 80.0 << 100.0 << 89.29;
+    QTest::newRow("humid adjustment at 80 F, 95 %") << 80.0 << 95.0 << 87.80;
+    QTest::newRow("humid adjustment at 84 F, 95 %") << 84.0 << 95.0 << 100.88;
+    QTest::newRow("no humid adjustment above 87 F") << 88.0 << 100.0 << 121.21;
+}
+
+void TestCalculators::heatIndexBranchEdges()
+{
+    QFETCH(double, tempF);
+    QFETCH(double, humidity);
+    QFETCH(double, wpc);
+    const HeatIndex hi = heatIndexF(tempF, humidity);
+    QVERIFY(hi.ok());
+    QCOMPARE_NEAR(hi.value(), wpc, 0.005 + 1e-9);
 }
 
 void TestCalculators::heatIndexBelowTheRegression_data()

@@ -66,7 +66,6 @@ class TestCalculatorPanels : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { applyApplicationIdentity(*qApp); }
     void init();
     void cleanup();
 
@@ -83,21 +82,18 @@ private:
     // The loaded window with the tab picked as a user would.
     QWidget* openTab(int tab);
 
-    std::unique_ptr<ModalGuard> guard_;
     std::unique_ptr<FakePlatform> platform_;
     std::unique_ptr<MainWindow> window_;
 };
 
 void TestCalculatorPanels::init()
 {
-    guard_ = std::make_unique<ModalGuard>();
     platform_ = std::make_unique<FakePlatform>();
 }
 
 void TestCalculatorPanels::cleanup()
 {
     window_.reset();
-    QVERIFY2(!guard_->sawModal(), "a real modal window opened");
 }
 
 QWidget* TestCalculatorPanels::openTab(int tab)
@@ -484,5 +480,5 @@ void TestCalculatorPanels::badInputIsOneSentence()
         QCOMPARE(textOf(panel, pair.section(u'=', 0, 0)), pair.section(u'=', 1));
 }
 
-QTEST_MAIN(TestCalculatorPanels)
+CIRRANOX_UI_TEST_MAIN(TestCalculatorPanels)
 #include "tst_calculators_panels.moc"

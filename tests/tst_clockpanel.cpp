@@ -35,10 +35,8 @@ class TestClockPanel : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { applyApplicationIdentity(*qApp); }
     void init()
     {
-        guard_ = std::make_unique<ModalGuard>();
         platform_ = std::make_unique<FakePlatform>();
         // A 12-hour region: the local label must follow it, the UTC label not.
         platform_->fakeLocale = QLocale(QLocale::English, QLocale::UnitedStates);
@@ -48,11 +46,7 @@ private Q_SLOTS:
         panel_ = qobject_cast<ZoneClockPanel*>(window_->panel(kTimeTab));
         QVERIFY(panel_);
     }
-    void cleanup()
-    {
-        window_.reset();
-        QVERIFY2(!guard_->sawModal(), "a real modal window opened");
-    }
+    void cleanup() { window_.reset(); }
 
     void startsEmptyWithTheClockRunning();
     void utcFollowsZoneAndBoxWithinOneTick();
@@ -64,7 +58,6 @@ private Q_SLOTS:
 private:
     QLabel* label(const char* name) { return child<QLabel>(panel_, name); }
 
-    std::unique_ptr<ModalGuard> guard_;
     std::unique_ptr<FakePlatform> platform_;
     std::unique_ptr<MainWindow> window_;
     ZoneClockPanel* panel_ = nullptr;
@@ -168,9 +161,13 @@ void TestClockPanel::mapTimeMessagesKeepTheResult_data()
 
     const QString unreadable =
         "Please enter the map time in UTC as hours and minutes, such as 1800Z.";
-    QTest::newRow("no zone picked") << "" << "1800Z" << "Please pick your time zone first.";
-    QTest::newRow("not a time") << "Eastern" << "6 pm" << unreadable;
-    QTest::newRow("hour out of range") << "Eastern" << "2500Z" << unreadable;
+    QTest::newRow("no zone picked") << ""
+                                    << "1800Z"
+                                    << "Please pick your time zone first.";
+    QTest::newRow("not a time") << "Eastern"
+                                << "6 pm" << unreadable;
+    QTest::newRow("hour out of range") << "Eastern"
+                                       << "2500Z" << unreadable;
 }
 
 void TestClockPanel::mapTimeMessagesKeepTheResult()
@@ -189,5 +186,5 @@ void TestClockPanel::mapTimeMessagesKeepTheResult()
     QCOMPARE(child<QLineEdit>(panel_, "txtZulu")->text(), typed);
 }
 
-QTEST_MAIN(TestClockPanel)
+CIRRANOX_UI_TEST_MAIN(TestClockPanel)
 #include "tst_clockpanel.moc"

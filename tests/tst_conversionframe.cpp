@@ -88,9 +88,6 @@ class TestConversionFrame : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { applyApplicationIdentity(*qApp); }
-    void init() { guard_ = std::make_unique<ModalGuard>(); }
-    void cleanup() { QVERIFY2(!guard_->sawModal(), "a real modal window opened"); }
 
     void oneSelectionAcrossPanels_data();
     void oneSelectionAcrossPanels();
@@ -105,7 +102,6 @@ private Q_SLOTS:
     void everyCaptionFits();
 
 private:
-    std::unique_ptr<ModalGuard> guard_;
 };
 
 void TestConversionFrame::oneSelectionAcrossPanels_data()
@@ -342,5 +338,5 @@ void TestConversionFrame::everyCaptionFits()
     }
 }
 
-QTEST_MAIN(TestConversionFrame)
+CIRRANOX_UI_TEST_MAIN(TestConversionFrame)
 #include "tst_conversionframe.moc"

@@ -17,9 +17,6 @@ class TestKeyboard : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { applyApplicationIdentity(*qApp); }
-    void init() { guard_ = std::make_unique<ModalGuard>(); }
-    void cleanup() { QVERIFY2(!guard_->sawModal(), "a real modal window opened"); }
 
     void everyBoxAndResultHasAName_data();
     void everyBoxAndResultHasAName();
@@ -27,7 +24,6 @@ private Q_SLOTS:
     void tabWalksTheBoxesInOrder();
 
 private:
-    std::unique_ptr<ModalGuard> guard_;
 };
 
 void TestKeyboard::everyBoxAndResultHasAName_data()
@@ -35,10 +31,10 @@ void TestKeyboard::everyBoxAndResultHasAName_data()
     QTest::addColumn<QString>("name");
     // Input boxes, lists and the labels that show results.
     for (const char* name :
-         {"inp", "outp", "inunit", "outunit", "windspeed", "temperature", "windchill", "RH",
-          "temp", "outf", "outc", "txtRHTemp", "txtRHDew", "lblRH", "txtDry", "txtWet",
-          "txtPressure", "lblRel", "lblDew1", "cmbZones", "lblLocal", "lblUTC", "txtZulu",
-          "lblmap", "severein"})
+         {"inp",    "outp",    "inunit",      "outunit", "windspeed", "temperature", "windchill",
+          "RH",     "temp",    "outf",        "outc",    "txtRHTemp", "txtRHDew",    "lblRH",
+          "txtDry", "txtWet",  "txtPressure", "lblRel",  "lblDew1",   "cmbZones",    "lblLocal",
+          "lblUTC", "txtZulu", "lblmap",      "severein"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -86,5 +82,5 @@ void TestKeyboard::tabWalksTheBoxesInOrder()
     }
 }
 
-QTEST_MAIN(TestKeyboard)
+CIRRANOX_UI_TEST_MAIN(TestKeyboard)
 #include "tst_keyboard.moc"

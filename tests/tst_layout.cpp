@@ -68,7 +68,6 @@ class TestLayout : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { applyApplicationIdentity(*qApp); }
     void captionsFit_data();
     void captionsFit();
 };
@@ -117,5 +116,5 @@ void TestLayout::captionsFit()
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1String("; "))));
 }
 
-QTEST_MAIN(TestLayout)
+CIRRANOX_UI_TEST_MAIN(TestLayout)
 #include "tst_layout.moc"

@@ -63,15 +63,13 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { applyApplicationIdentity(*qApp); }
-    void init() { guard_ = std::make_unique<ModalGuard>(); }
-    void cleanup() { QVERIFY2(!guard_->sawModal(), "a real modal window opened"); }
 
     void firstRunLayout();
     void loadRestoresSettings_data();
     void loadRestoresSettings();
     void shutdownOnEveryRoute_data();
     void shutdownOnEveryRoute();
+    void shutdownSavesMovedPosition_data();
     void shutdownSavesMovedPosition();
     void tabSelection_data();
     void tabSelection();
@@ -83,7 +81,6 @@ private Q_SLOTS:
     void splashHandsOverOnce();
 
 private:
-    std::unique_ptr<ModalGuard> guard_;
 };
 
 void TestMainWindow::firstRunLayout()
@@ -104,11 +101,11 @@ void TestMainWindow::firstRunLayout()
 
     QCOMPARE(w.tabs()->count(), 10);
     const QStringList captions = {"Temperature", "Atmospheric", "Precipitation", "Wind",
-                                  "Wind Chill", "Heat Index", "Time", "Humidity",
-                                  "Moisture", "Severe"};
-    const QStringList tips = {"Temperature", "Atmospheric", "Precipitation", "Wind",
-                              "Wind Chill", "Heat Index", "Time Conversions",
-                              "Relative Humidity", "Moisture", "Severe Tools"};
+                                  "Wind Chill",  "Heat Index",  "Time",          "Humidity",
+                                  "Moisture",    "Severe"};
+    const QStringList tips = {"Temperature", "Atmospheric", "Precipitation",    "Wind",
+                              "Wind Chill",  "Heat Index",  "Time Conversions", "Relative Humidity",
+                              "Moisture",    "Severe Tools"};
     for (int i = 0; i < 10; ++i) {
         QCOMPARE(w.tabs()->tabText(i), captions[i]);
         QCOMPARE(w.tabs()->tabToolTip(i), tips[i]);
@@ -133,18 +130,39 @@ void TestMainWindow::loadRestoresSettings_data()
     QTest::addColumn<QString>("onTop");
     QTest::addColumn<QPoint>("position");
     QTest::addColumn<bool>("keptOnTop");
-    QTest::newRow("both edges") << "1755" << "3000" << "" << QPoint(200, 117) << false;
-    QTest::newRow("only left stored") << "" << "3000" << "" << QPoint(200, 145) << false;
-    QTest::newRow("only top stored") << "1500" << "" << "" << QPoint(117, 100) << false;
-    QTest::newRow("negative edges applied unchanged")
-        << "-300" << "-1500" << "" << QPoint(-100, -20) << false;
-    QTest::newRow("garbage top ignored") << "high" << "3000" << "" << QPoint(200, 145) << false;
-    QTest::newRow("NaN ignored") << "nan" << "NaN" << "" << QPoint(117, 145) << false;
-    QTest::newRow("absurd value ignored") << "1e30" << "-1e30" << "" << QPoint(117, 145) << false;
-    QTest::newRow("True keeps on top") << "" << "" << "True" << QPoint(117, 145) << true;
-    QTest::newRow("lower-case true does not") << "" << "" << "true" << QPoint(117, 145) << false;
-    QTest::newRow("False does not") << "" << "" << "False" << QPoint(117, 145) << false;
-    QTest::newRow("padded True does not") << "" << "" << "True " << QPoint(117, 145) << false;
+    QTest::newRow("both edges") << "1755"
+                                << "3000"
+                                << "" << QPoint(200, 117) << false;
+    QTest::newRow("only left stored") << ""
+                                      << "3000"
+                                      << "" << QPoint(200, 145) << false;
+    QTest::newRow("only top stored") << "1500"
+                                     << ""
+                                     << "" << QPoint(117, 100) << false;
+    QTest::newRow("negative edges applied unchanged") << "-300"
+                                                      << "-1500"
+                                                      << "" << QPoint(-100, -20) << false;
+    QTest::newRow("garbage top ignored") << "high"
+                                         << "3000"
+                                         << "" << QPoint(200, 145) << false;
+    QTest::newRow("NaN ignored") << "nan"
+                                 << "NaN"
+                                 << "" << QPoint(117, 145) << false;
+    QTest::newRow("absurd value ignored") << "1e30"
+                                          << "-1e30"
+                                          << "" << QPoint(117, 145) << false;
+    QTest::newRow("True keeps on top") << ""
+                                       << ""
+                                       << "True" << QPoint(117, 145) << true;
+    QTest::newRow("lower-case true does not") << ""
+                                              << ""
+                                              << "true" << QPoint(117, 145) << false;
+    QTest::newRow("False does not") << ""
+                                    << ""
+                                    << "False" << QPoint(117, 145) << false;
+    QTest::newRow("padded True does not") << ""
+                                          << ""
+                                          << "True " << QPoint(117, 145) << false;
 }
 
 void TestMainWindow::loadRestoresSettings()
@@ -173,14 +191,17 @@ void TestMainWindow::loadRestoresSettings()
 void TestMainWindow::shutdownOnEveryRoute_data()
 {
     QTest::addColumn<QString>("route");
-    QTest::newRow("File > Exit") << "exit";
-    QTest::newRow("close box") << "close";
-    QTest::newRow("window destroyed") << "destroy";
+    QTest::addColumn<bool>("shutsDown");
+    QTest::newRow("File > Exit") << "exit" << true;
+    QTest::newRow("close box") << "close" << true;
+    // Destruction is the end of an object, not of the program.
+    QTest::newRow("window destroyed") << "destroy" << false;
 }
 
 void TestMainWindow::shutdownOnEveryRoute()
 {
     QFETCH(QString, route);
+    QFETCH(bool, shutsDown);
     FakePlatform platform;
     platform.settingsStore["vantoreltop"] = "1500";
     platform.settingsStore["vantorelleft"] = "-30";
@@ -198,28 +219,42 @@ void TestMainWindow::shutdownOnEveryRoute()
         QVERIFY(!w->isVisible());
     delete w; // the window's destruction must not save or end a second time
 
-    const QStringList expected = {
-        "vantoreltop=" + Platform::toText(float(pixelsToTwips(at.y()))),
-        "vantorelleft=" + Platform::toText(float(pixelsToTwips(at.x())))};
-    QCOMPARE(platform.settingsWrites, expected);
-    QCOMPARE(platform.endProgramCalls, 1);
+    const QStringList expected = {"vantoreltop=" + Platform::toText(float(pixelsToTwips(at.y()))),
+                                  "vantorelleft=" + Platform::toText(float(pixelsToTwips(at.x())))};
+    QCOMPARE(platform.settingsWrites, shutsDown ? expected : QStringList());
+    QCOMPARE(platform.endProgramCalls, shutsDown ? 1 : 0);
+}
+
+void TestMainWindow::shutdownSavesMovedPosition_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::newRow("normal window") << Qt::WindowNoState;
+    // Maximised, the window stands where the desktop put it, not where the user did.
+    QTest::newRow("maximised window keeps its normal place") << Qt::WindowMaximized;
 }
 
 void TestMainWindow::shutdownSavesMovedPosition()
 {
+    QFETCH(Qt::WindowState, state);
     FakePlatform platform;
     {
         MainWindow w(platform);
         w.Form_Load();
-        w.move(40, -7);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.move(40, 70);
+        w.setWindowState(state);
+        QCoreApplication::processEvents(); // the platform's geometry change
+        if (state == Qt::WindowMaximized)
+            QCOMPARE(w.pos(), QPoint(0, 0));
         w.exitvantorel();
     }
-    QCOMPARE(platform.settingsStore["vantoreltop"], QString("-105"));
+    QCOMPARE(platform.settingsStore["vantoreltop"], QString("1050"));
     QCOMPARE(platform.settingsStore["vantorelleft"], QString("600"));
     // The next start puts the window back there.
     MainWindow again(platform);
     again.Form_Load();
-    QCOMPARE(again.pos(), QPoint(40, -7));
+    QCOMPARE(again.pos(), QPoint(40, 70));
 }
 
 void TestMainWindow::tabSelection_data()
@@ -330,8 +365,8 @@ void TestMainWindow::menuTree()
     };
     QCOMPARE(w.menu().file->title(), QString("&File"));
     QCOMPARE(captions(w.menu().file),
-             QStringList({"mnuoptions:&Options...", "optCalc:W&indows Calculator", "-",
-                          "mnuExit:E&xit"}));
+             QStringList(
+                 {"mnuoptions:&Options...", "optCalc:W&indows Calculator", "-", "mnuExit:E&xit"}));
     QCOMPARE(w.menu().file->actions().at(2)->objectName(), QString("mnusep2"));
     QCOMPARE(w.menu().reference->title(), QString("&Reference"));
     QCOMPARE(captions(w.menu().reference),
@@ -403,5 +438,5 @@ void TestMainWindow::splashHandsOverOnce()
     QVERIFY(splash.isNull());
 }
 
-QTEST_MAIN(TestMainWindow)
+CIRRANOX_UI_TEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

@@ -56,9 +56,6 @@ class TestMenus : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { applyApplicationIdentity(*qApp); }
-    void init() { guard_ = std::make_unique<ModalGuard>(); }
-    void cleanup() { QVERIFY2(!guard_->sawModal(), "a real modal window opened"); }
 
     void optionsRoundTrip();
     void optionsUnwritableStore();
@@ -75,7 +72,6 @@ private Q_SLOTS:
     void severeMessages();
 
 private:
-    std::unique_ptr<ModalGuard> guard_;
 };
 
 void TestMenus::optionsRoundTrip()
@@ -192,8 +188,8 @@ void TestMenus::referenceWindows_data()
         << QStringList{"Golf ball", "58 mph", "Beaufort", "Near gale", "Enhanced Fujita", "EF5"};
     QTest::newRow("Tropical: stages and Saffir-Simpson in three units")
         << false << "TropicalReference"
-        << QStringList{"Tropical depression", "Tropical storm", "Saffir", "157 or more",
-                       "137 or more", "252 or more"};
+        << QStringList{"Tropical depression", "Tropical storm", "Saffir",
+                       "157 or more",         "137 or more",    "252 or more"};
 }
 
 void TestMenus::referenceWindows()
@@ -302,30 +298,39 @@ void TestMenus::severeMessages_data()
     QTest::addColumn<bool>("enterKey");
     QTest::addColumn<QString>("message");
     const QLocale c = QLocale::c();
-    QTest::newRow("no index picked") << "" << "50" << c << false
+    QTest::newRow("no index picked") << ""
+                                     << "50" << c << false
                                      << "Choose an index first: Total Totals, K Index, Lifted "
                                         "Index, Sweat or Cape.";
-    QTest::newRow("empty value") << "TT" << "" << c << false
+    QTest::newRow("empty value") << "TT"
+                                 << "" << c << false
                                  << "Type a value of the index in the Value box.";
-    QTest::newRow("blank value counts as empty") << "TT" << "   " << c << false
-                                                 << "Type a value of the index in the Value box.";
-    QTest::newRow("not a number") << "KI" << "abc" << c << false
+    QTest::newRow("blank value counts as empty")
+        << "TT"
+        << "   " << c << false << "Type a value of the index in the Value box.";
+    QTest::newRow("not a number") << "KI"
+                                  << "abc" << c << false
                                   << "The value must be a number, such as 52 or -4.5.";
     QTest::newRow("negative CAPE is no sounding value")
-        << "Cape" << "-200" << c << false << "A CAPE value lies between 0 and 10000; check the value.";
+        << "Cape"
+        << "-200" << c << false << "A CAPE value lies between 0 and 10000; check the value.";
     QTest::newRow("LI -7 answered")
-        << "LI" << "-7" << c << false
+        << "LI"
+        << "-7" << c << false
         << QString::fromUtf16(u"Lifted Index \u22127: very unstable; severe thunderstorms possible "
                               u"(\u22126 to \u22129)");
     QTest::newRow("Enter in the value box answers too")
-        << "TT" << "52" << c << true
+        << "TT"
+        << "52" << c << true
         << "Total Totals 52: intense; scattered to numerous thunderstorms, a few to scattered "
            "severe, a few tornadoes (52 to 55)";
     QTest::newRow("German decimal comma read and shown")
-        << "Sweat" << "312,5" << QLocale(QLocale::German, QLocale::Germany) << false
+        << "Sweat"
+        << "312,5" << QLocale(QLocale::German, QLocale::Germany) << false
         << "SWEAT index 312,5: high; severe thunderstorms possible (300 to 399)";
     QTest::newRow("thousands shown without grouping")
-        << "Cape" << "3600" << QLocale(QLocale::English, QLocale::UnitedStates) << false
+        << "Cape"
+        << "3600" << QLocale(QLocale::English, QLocale::UnitedStates) << false
         << "CAPE 3600: extremely unstable; violent updrafts, severe storms with large hail "
            "possible (3500 J/kg or more)";
 }
@@ -354,5 +359,5 @@ void TestMenus::severeMessages()
     QCOMPARE(value->text(), text); // the answer changes nothing on the panel
 }
 
-QTEST_MAIN(TestMenus)
+CIRRANOX_UI_TEST_MAIN(TestMenus)
 #include "tst_menus.moc"

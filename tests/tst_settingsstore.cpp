@@ -19,15 +19,20 @@ using namespace cirranox::test;
 
 namespace {
 
-// QSettings settles its folder once per process, so every case shares this one.
+// QSettings settles its folder once per process, so every case shares the fixture's.
 QString configHome()
 {
-    static QTemporaryDir dir;
-    return dir.path();
+    return fixture()->configHome();
 }
 
-QString folder() { return configHome() + QStringLiteral("/Cirranox"); }
-QString file() { return folder() + QStringLiteral("/Vantorel.conf"); }
+QString folder()
+{
+    return configHome() + QStringLiteral("/Cirranox");
+}
+QString file()
+{
+    return folder() + QStringLiteral("/Vantorel.conf");
+}
 
 void removeAll()
 {
@@ -49,12 +54,21 @@ QByteArray readRaw()
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The real store and message box; only the end of the program is recorded, so
+// no later event loop in this process is stopped before it starts.
+class StorePlatform : public QtPlatform
+{
+public:
+    void endProgram() override { ++endProgramCalls; }
+    int endProgramCalls = 0;
+};
+
 // Starts the program's main window on the real store, moves it, shuts it down.
 struct RunResult
 {
     QPoint loadedAt;
 };
-RunResult runOnce(QtPlatform& platform, QPoint moveTo)
+RunResult runOnce(StorePlatform& platform, QPoint moveTo)
 {
     MainWindow w(platform);
     w.Form_Load();
@@ -70,17 +84,7 @@ class TestSettingsStore : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        qputenv("XDG_CONFIG_HOME", configHome().toLocal8Bit());
-        applyApplicationIdentity(*qApp);
-    }
-    void init()
-    {
-        removeAll();
-        guard_ = std::make_unique<ModalGuard>();
-    }
-    void cleanup() { QVERIFY2(!guard_->sawModal(), "a message box opened"); }
+    void init() { removeAll(); }
 
     void roundTripThroughTheFile();
     void damagedFileStillStarts_data();
@@ -88,20 +92,17 @@ private Q_SLOTS:
     void keepsTheAlwaysOnTopChoiceInAGarbledFile();
     void unwritableFolderEndsQuietly_data();
     void unwritableFolderEndsQuietly();
-
-private:
-    std::unique_ptr<ModalGuard> guard_;
 };
 
 void TestSettingsStore::roundTripThroughTheFile()
 {
-    QtPlatform platform;
+    StorePlatform platform;
     QCOMPARE(platform.readSetting(settings::kWindowTop), QString()); // missing reads empty
     runOnce(platform, QPoint(50, 60));
     QVERIFY(readRaw().contains("[Options]"));
     QCOMPARE(platform.readSetting(settings::kWindowTop), QString("900"));
     QCOMPARE(platform.readSetting(settings::kWindowLeft), QString("750"));
-    QtPlatform next;
+    StorePlatform next;
     QCOMPARE(runOnce(next, QPoint(0, 0)).loadedAt, QPoint(50, 60));
 }
 
@@ -111,12 +112,12 @@ void TestSettingsStore::damagedFileStillStarts_data()
     QTest::addColumn<QPoint>("loadedAt");
     const QPoint fallback(117, 145);
     QTest::newRow("empty file") << QByteArray() << fallback;
-    QTest::newRow("truncated mid-key") << QByteArray("[Options]\nvantoreltop=900\nvantorel")
-                                       << QPoint(117, 60);
+    QTest::newRow("truncated mid-key")
+        << QByteArray("[Options]\nvantoreltop=900\nvantorel") << QPoint(117, 60);
     QTest::newRow("truncated mid-value")
         << QByteArray("[Options]\nvantoreltop=900\nvantorelleft=7") << QPoint(0, 60);
-    QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe[Opt\x01\n=\n\x80\x81", 14)
-                                    << fallback;
+    QTest::newRow("binary garbage")
+        << QByteArray("\x00\xff\xfe[Opt\x01\n=\n\x80\x81", 14) << fallback;
     QTest::newRow("huge numbers")
         << QByteArray("[Options]\nvantoreltop=1e300\nvantorelleft=99999999999999\n") << fallback;
     QTest::newRow("a list where a number should be")
@@ -130,19 +131,19 @@ void TestSettingsStore::damagedFileStillStarts()
     QFETCH(QByteArray, content);
     QFETCH(QPoint, loadedAt);
     writeRaw(content);
-    QtPlatform platform;
+    StorePlatform platform;
     QCOMPARE(runOnce(platform, QPoint(20, 30)).loadedAt, loadedAt);
     // The shutdown replaced the damaged edges with good ones.
-    QtPlatform next;
+    StorePlatform next;
     QCOMPARE(runOnce(next, QPoint(0, 0)).loadedAt, QPoint(20, 30));
 }
 
 void TestSettingsStore::keepsTheAlwaysOnTopChoiceInAGarbledFile()
 {
     writeRaw("[Options]\nalwaysontop=True\nthis line means nothing\nvantoreltop=\x01\x02\n");
-    QtPlatform platform;
+    StorePlatform platform;
     runOnce(platform, QPoint(20, 30));
-    QtPlatform next;
+    StorePlatform next;
     QCOMPARE(next.readSetting(settings::kAlwaysOnTop), QString("True"));
 }
 
@@ -163,7 +164,7 @@ void TestSettingsStore::unwritableFolderEndsQuietly()
     } else {
         QVERIFY(QDir().mkpath(file()));
     }
-    QtPlatform platform;
+    StorePlatform platform;
     QVERIFY(!platform.writeSetting(settings::kWindowTop, QStringLiteral("1")));
     QCOMPARE(platform.readSetting(settings::kWindowTop), QString());
     MainWindow w(platform);
@@ -171,7 +172,8 @@ void TestSettingsStore::unwritableFolderEndsQuietly()
     QCOMPARE(w.pos(), QPoint(117, 145));
     w.exitvantorel(); // says nothing (the guard checks) and does not throw
     QVERIFY(!w.isVisible());
+    QCOMPARE(platform.endProgramCalls, 1);
 }
 
-QTEST_MAIN(TestSettingsStore)
+CIRRANOX_UI_TEST_MAIN(TestSettingsStore)
 #include "tst_settingsstore.moc"

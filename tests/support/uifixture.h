@@ -1,46 +1,127 @@
 #pragma once
-// Shared start of every window test: offscreen platform, the recording fake,
-// and a guard that fails the test if a real modal dialog ever opens.
+// The one start of every window test. CIRRANOX_UI_TEST_MAIN(TestClass) gives the
+// suite the offscreen platform, settings in a folder of its own, the program's
+// application identity, a guard that fails the test that meets a real modal
+// window, and a filter for the offscreen platform's known chatter.
 
 #include "fakeplatform.h"
 
+#include "app/style.h"
+
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 namespace cirranox::test {
 
-// Closes and reports any real modal window: a test must never block on one.
-class ModalGuard
+// A real modal window would block the test (or, under a stopped event loop,
+// pass unseen). The guard fails the running test with what the window said,
+// then closes the window so the test can go on.
+class ModalGuard : public QObject
 {
 public:
-    ModalGuard()
-    {
-        timer_.setInterval(50);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                seen_ = true;
-                modal->close();
-            }
-        });
-        timer_.start();
-    }
-    bool sawModal() const { return seen_; }
+    explicit ModalGuard(QObject* parent) : QObject(parent) {}
 
-private:
-    QTimer timer_;
-    bool seen_ = false;
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow() || !window->isModal())
+            return false;
+        QString what = QString::fromLatin1(window->metaObject()->className());
+        if (auto* box = qobject_cast<QMessageBox*>(window))
+            what += QStringLiteral(" saying \"%1\"").arg(box->text());
+        const QByteArray message = ("a real modal window opened: " + what).toUtf8();
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+        QPointer<QWidget> target(window);
+        QMetaObject::invokeMethod(
+            this,
+            [target] {
+                if (auto* dialog = qobject_cast<QDialog*>(target.data()))
+                    dialog->reject();
+                else if (target)
+                    target->close();
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
 };
 
-// Finds a named child or fails the test with its name.
-template <typename T>
-T* child(QObject* root, const char* name)
+// Known, harmless messages of the offscreen platform; everything else reaches
+// QtTest's own handler.
+inline QtMessageHandler& previousHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+inline void filterKnownChatter(QtMsgType type, const QMessageLogContext& context,
+                               const QString& message)
+{
+    if (type == QtWarningMsg &&
+        message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    previousHandler()(type, context, message);
+}
+
+// Everything a window suite needs before and around its QApplication.
+class UiFixture
+{
+public:
+    UiFixture()
+    {
+        // Before the application exists: QSettings and QStandardPaths read these once.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath(QStringLiteral("config"))));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home_.path()));
+    }
+    QString configHome() const { return home_.filePath(QStringLiteral("config")); }
+
+    void start(QApplication& app)
+    {
+        app.setAttribute(Qt::AA_Use96Dpi, true);
+        applyApplicationIdentity(app);
+        app.installEventFilter(new ModalGuard(&app));
+        previousHandler() = qInstallMessageHandler(filterKnownChatter);
+    }
+
+private:
+    QTemporaryDir home_; // QTemporaryDir is 0700, as a runtime folder must be
+};
+
+inline UiFixture*& fixture()
+{
+    static UiFixture* current = nullptr;
+    return current;
+}
+
+// Finds a named child. A missing one ends the suite with a failure that names
+// it: carrying on would only dereference a null.
+template <typename T> T* child(QObject* root, const char* name)
 {
     T* found = root->findChild<T*>(QString::fromLatin1(name));
     if (!found)
-        qWarning("no child named %s", name);
+        qFatal("no child named %s", name);
     return found;
 }
 
 } // namespace cirranox::test
+
+#define CIRRANOX_UI_TEST_MAIN(TestObject)                                                          \
+    int main(int argc, char* argv[])                                                               \
+    {                                                                                              \
+        cirranox::test::UiFixture fixture;                                                         \
+        cirranox::test::fixture() = &fixture;                                                      \
+        QApplication app(argc, argv);                                                              \
+        fixture.start(app);                                                                        \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }
