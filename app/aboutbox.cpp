@@ -10,34 +10,23 @@
 namespace cirranox {
 
 AboutBox::AboutBox(Platform& platform, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), platform_(platform),
-      ui(new Ui::AboutBox)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(new Ui::AboutBox)
 {
     ui->setupUi(this);
     background_.load(QStringLiteral(":/images/background.jpg"));
     setFixedSize(size());
     // Every label takes its own clicks, so none falls through to the window's.
     for (QWidget* w : {static_cast<QWidget*>(ui->progicon), static_cast<QWidget*>(ui->Label3),
-                       static_cast<QWidget*>(ui->Lbl_IconWorks),
-                       static_cast<QWidget*>(ui->Label2), static_cast<QWidget*>(ui->Lbl_Version),
-                       static_cast<QWidget*>(ui->Lbl_Microsoft),
-                       static_cast<QWidget*>(ui->Label1)})
+                       static_cast<QWidget*>(ui->Lbl_IconWorks), static_cast<QWidget*>(ui->Label2),
+                       static_cast<QWidget*>(ui->Lbl_Version),
+                       static_cast<QWidget*>(ui->Lbl_Microsoft), static_cast<QWidget*>(ui->Label1)})
         w->installEventFilter(this);
+    closingLabels_ = {ui->Lbl_IconWorks, ui->Label2, ui->Lbl_Version, ui->Lbl_Microsoft,
+                      ui->Label1};
+    centreOnScreen(*this, platform);
 }
 
 AboutBox::~AboutBox() = default;
-
-void AboutBox::Form_Load()
-{
-    centreOnScreen(*this, platform_);
-}
-
-void AboutBox::Form_Click() { close(); }
-void AboutBox::Label1_Click() { close(); }
-void AboutBox::Label2_Click() { close(); }
-void AboutBox::Lbl_IconWorks_Click() { close(); }
-void AboutBox::Lbl_Microsoft_Click() { close(); }
-void AboutBox::Lbl_Version_Click() { close(); }
 
 bool AboutBox::eventFilter(QObject* watched, QEvent* event)
 {
@@ -49,26 +38,15 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event)
     auto* label = static_cast<QWidget*>(watched);
     // A click: the left button let go over the control it went down on.
     if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton &&
-        label->rect().contains(mouse->position().toPoint())) {
-        if (watched == ui->Lbl_IconWorks)
-            Lbl_IconWorks_Click();
-        else if (watched == ui->Label2)
-            Label2_Click();
-        else if (watched == ui->Lbl_Version)
-            Lbl_Version_Click();
-        else if (watched == ui->Lbl_Microsoft)
-            Lbl_Microsoft_Click();
-        else if (watched == ui->Label1)
-            Label1_Click();
-        // progicon and Label3 do nothing.
-    }
+        label->rect().contains(mouse->position().toPoint()) && closingLabels_.contains(label))
+        close(); // progicon and Label3 do nothing
     return true;
 }
 
 void AboutBox::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Form_Click();
+        close();
 }
 
 void AboutBox::paintEvent(QPaintEvent*)

@@ -4,6 +4,7 @@
 // name and the icon; Escape closes it too.
 
 #include <QDialog>
+#include <QList>
 #include <QPixmap>
 
 #include <memory>
@@ -23,26 +24,16 @@ public:
     explicit AboutBox(Platform& platform, QWidget* parent = nullptr);
     ~AboutBox() override;
 
-    // Centres the window on the screen.
-    void Form_Load();
-
-    // Each closes the window.
-    void Form_Click();
-    void Label1_Click();
-    void Label2_Click();
-    void Lbl_IconWorks_Click();
-    void Lbl_Microsoft_Click();
-    void Lbl_Version_Click();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Platform& platform_;
     std::unique_ptr<Ui::AboutBox> ui;
     QPixmap background_;
+    // The labels a click on which closes the window, as the window itself does.
+    QList<const QWidget*> closingLabels_;
 };
 
 } // namespace cirranox

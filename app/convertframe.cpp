@@ -27,9 +27,9 @@ ConvertFrame::ConvertFrame(QWidget* parent) : QGroupBox(parent), ui(new Ui::Conv
 {
     ui->setupUi(this);
     setTitle(QString());
-    connect(ui->Command2, &QPushButton::clicked, this, &ConvertFrame::Command2_Click);
-    connect(ui->Command3, &QPushButton::clicked, this, &ConvertFrame::Command3_Click);
-    connect(ui->inp, &QLineEdit::returnPressed, this, &ConvertFrame::Command2_Click);
+    connect(ui->Command2, &QPushButton::clicked, this, &ConvertFrame::convert);
+    connect(ui->Command3, &QPushButton::clicked, this, &ConvertFrame::reset);
+    connect(ui->inp, &QLineEdit::returnPressed, this, &ConvertFrame::convert);
 }
 
 ConvertFrame::~ConvertFrame() = default;
@@ -67,7 +67,7 @@ void ConvertFrame::selectConversion(QRadioButton* chosen)
     }
 }
 
-void ConvertFrame::Command2_Click()
+void ConvertFrame::convert()
 {
     const QString text = ui->inp->text();
     if (text.isEmpty()) {
@@ -89,7 +89,7 @@ void ConvertFrame::Command2_Click()
         return;
 
     using S = ConversionResult::Status;
-    const ConversionResult result = convert(*kind, *x);
+    const ConversionResult result = cirranox::convert(*kind, *x);
     switch (result.status) {
     case S::Number:
         ui->outp->setText(platform().format(result.value, kind->pattern));
@@ -108,7 +108,7 @@ void ConvertFrame::Command2_Click()
     }
 }
 
-void ConvertFrame::Command3_Click()
+void ConvertFrame::reset()
 {
     clear();
 }

@@ -36,9 +36,9 @@ public:
 
 public Q_SLOTS:
     // Convert: checks the input, converts it by the selected kind, shows it.
-    void Command2_Click();
+    void convert();
     // Reset: empties the frame, keeps the selected kind and the focus.
-    void Command3_Click();
+    void reset();
 
 private:
     // Any of the 22 option buttons turned on: turns the others off, on every panel.

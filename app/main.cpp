@@ -18,10 +18,10 @@ int main(int argc, char* argv[])
     std::unique_ptr<cirranox::MainWindow> mainWindow;
     auto* splash = new cirranox::SplashScreen(platform, [&]() -> QWidget* {
         mainWindow = std::make_unique<cirranox::MainWindow>(platform);
-        mainWindow->Form_Load();
+        mainWindow->load();
         return mainWindow.get();
     });
-    splash->Form_Load();
+    splash->start();
     splash->show();
     return app.exec();
 }

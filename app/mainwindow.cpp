@@ -73,14 +73,14 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     for (const TabEntry& tab : kTabs)
         ui->tabs->addTab(QString::fromLatin1(tab.caption), QString::fromLatin1(tab.toolTip));
     buildMenus();
-    connect(ui->tabs, &TabStrip::tabClicked, this, &MainWindow::Tabs_Click);
+    connect(ui->tabs, &TabStrip::tabClicked, this, &MainWindow::showSelectedTab);
     // The desktop's usual keys for the next and previous tab, from anywhere.
     auto addTabKey = [this](QKeySequence key, int step) {
         auto* shortcut = new QShortcut(key, this);
         connect(shortcut, &QShortcut::activated, this, [this, step] {
             const int n = ui->tabs->count();
             ui->tabs->setCurrentIndex((ui->tabs->currentIndex() + step + n) % n);
-            Tabs_Click();
+            showSelectedTab();
         });
     };
     addTabKey(QKeySequence(Qt::CTRL | Qt::Key_Tab), 1);
@@ -88,7 +88,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     addTabKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1);
     addTabKey(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
     // A session that ends (logging out, system shutdown) still saves the position.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::exitvantorel);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::shutDown);
 }
 
 // Saving and ending belong to the shutdown, which every route to the end runs;
@@ -120,12 +120,12 @@ void MainWindow::buildMenus()
     menu_.help = addMenu("mnuHelp", tr("&Help"));
     menu_.helpAbout = addItem(menu_.help, "About", tr("&About..."));
 
-    connect(menu_.fileExit, &QAction::triggered, this, &MainWindow::exitvantorel);
-    connect(menu_.fileOptions, &QAction::triggered, this, &MainWindow::mnuoptions_Click);
-    connect(menu_.fileCalculator, &QAction::triggered, this, &MainWindow::optCalc_Click);
-    connect(menu_.referenceSpotting, &QAction::triggered, this, &MainWindow::mnuSpotting_Click);
-    connect(menu_.referenceTropical, &QAction::triggered, this, &MainWindow::mnutrop_Click);
-    connect(menu_.helpAbout, &QAction::triggered, this, &MainWindow::About_Click);
+    connect(menu_.fileExit, &QAction::triggered, this, &MainWindow::shutDown);
+    connect(menu_.fileOptions, &QAction::triggered, this, &MainWindow::showOptions);
+    connect(menu_.fileCalculator, &QAction::triggered, this, &MainWindow::startCalculator);
+    connect(menu_.referenceSpotting, &QAction::triggered, this, &MainWindow::showSpotting);
+    connect(menu_.referenceTropical, &QAction::triggered, this, &MainWindow::showTropical);
+    connect(menu_.helpAbout, &QAction::triggered, this, &MainWindow::showAbout);
 }
 
 Panel* MainWindow::panel(int index) const
@@ -156,7 +156,7 @@ int MainWindow::shortHeight() const
     return menuBar()->sizeHint().height() + twipsToPixels(kStripBottomTwips);
 }
 
-void MainWindow::Form_Load()
+void MainWindow::load()
 {
     const QString top = platform_.readSetting(settings::kWindowTop);
     const QString left = platform_.readSetting(settings::kWindowLeft);
@@ -166,10 +166,10 @@ void MainWindow::Form_Load()
         panel(i)->attach(platform_);
     ui->frame1_1->attach(platform_, {panel(1), panel(2), panel(3), panel(4)});
 
-    ui->tabstrips_8->rhfahrenheit();
-    ui->tabstrips_6->FahrenheitOption_Click();
-    ui->tabstrips_5->FOption_Click();
-    ui->tabstrips_9->optF2_Click();
+    ui->tabstrips_8->showFahrenheit();
+    ui->tabstrips_6->showFahrenheit();
+    ui->tabstrips_5->showFahrenheit();
+    ui->tabstrips_9->showFahrenheit();
 
     QPoint position(twipsToPixels(kDefaultLeftTwips), twipsToPixels(kDefaultTopTwips));
     if (const auto y = storedEdge(platform_, top))
@@ -187,7 +187,7 @@ void MainWindow::Form_Load()
         platform_.keepOnTop(this);
 }
 
-void MainWindow::exitvantorel()
+void MainWindow::shutDown()
 {
     if (shuttingDown_)
         return;
@@ -203,7 +203,7 @@ void MainWindow::exitvantorel()
     platform_.endProgram();
 }
 
-void MainWindow::Tabs_Click()
+void MainWindow::showSelectedTab()
 {
     const int i = ui->tabs->currentIndex() + 1;
     bringForward(i);
@@ -230,17 +230,17 @@ void MainWindow::applyHeight(int height)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    exitvantorel(); // Form_QueryUnload: the close is never refused
+    shutDown(); // the close is never refused
     event->accept();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    Form_Resize();
+    stretchRules();
 }
 
-void MainWindow::Form_Resize()
+void MainWindow::stretchRules()
 {
     // The rule lines run to the window's outer width.
     const int outer = frameGeometry().width();
@@ -255,31 +255,30 @@ void MainWindow::moveEvent(QMoveEvent* event)
         normalPosition_ = pos();
 }
 
-void MainWindow::mnuoptions_Click()
+void MainWindow::showOptions()
 {
     OptionsDialog dialog(platform_, this);
     platform_.showModal(&dialog);
 }
 
-void MainWindow::optCalc_Click()
+void MainWindow::startCalculator()
 {
     startDesktopCalculator(platform_, this);
 }
 
-void MainWindow::mnuSpotting_Click()
+void MainWindow::showSpotting()
 {
     ReferenceWindow::showTopic(ReferenceWindow::Topic::Spotting, this);
 }
 
-void MainWindow::mnutrop_Click()
+void MainWindow::showTropical()
 {
     ReferenceWindow::showTopic(ReferenceWindow::Topic::Tropical, this);
 }
 
-void MainWindow::About_Click()
+void MainWindow::showAbout()
 {
     AboutBox box(platform_, this);
-    box.Form_Load();
     platform_.showModal(&box);
 }
 

@@ -30,15 +30,15 @@ class ConvertFrame;
 // The menu bar's items, named after their menu path.
 struct MainMenu
 {
-    QMenu* file = nullptr;             // mnuFile
-    QAction* fileOptions = nullptr;    // mnuoptions
-    QAction* fileCalculator = nullptr; // optCalc
-    QAction* fileExit = nullptr;       // mnuExit
-    QMenu* reference = nullptr;        // mnuref
+    QMenu* file = nullptr;                // mnuFile
+    QAction* fileOptions = nullptr;       // mnuoptions
+    QAction* fileCalculator = nullptr;    // optCalc
+    QAction* fileExit = nullptr;          // mnuExit
+    QMenu* reference = nullptr;           // mnuref
     QAction* referenceSpotting = nullptr; // mnuSpotting
     QAction* referenceTropical = nullptr; // mnutrop
-    QMenu* help = nullptr;             // mnuHelp
-    QAction* helpAbout = nullptr;      // About
+    QMenu* help = nullptr;                // mnuHelp
+    QAction* helpAbout = nullptr;         // About
 };
 
 class MainWindow : public QMainWindow
@@ -53,12 +53,12 @@ public:
 
     // The load sequence: settings, default units, size, position, first panel,
     // always-on-top. Runs once, before the window is first shown.
-    void Form_Load();
+    void load();
     // Saves the position and ends the program; runs once per process.
-    void exitvantorel();
+    void shutDown();
     // Brings the selected tab's panel forward, sets the height, empties the
     // Convert frame.
-    void Tabs_Click();
+    void showSelectedTab();
 
     Panel* panel(int index) const; // 1-based, as on the strip
     TabStrip* tabs() const;
@@ -78,12 +78,14 @@ private:
     void buildMenus();
     // Menu items: File > Options, File > Windows Calculator, Reference >
     // Spotting and Tropical, Help > About.
-    void mnuoptions_Click();
-    void optCalc_Click();
-    void mnuSpotting_Click();
-    void mnutrop_Click();
-    void About_Click();
-    void Form_Resize();
+    void showOptions();
+    void startCalculator();
+    void showSpotting();
+    void showTropical();
+    void showAbout();
+
+    // The two rule lines span the outer width.
+    void stretchRules();
     void applyHeight(int height);
     void bringForward(int index);
 

@@ -24,8 +24,7 @@ void centreOnScreen(QWidget& window, const Platform& platform)
     window.move(twipsToPixels(left), twipsToPixels(top));
 }
 
-SplashScreen::SplashScreen(Platform& platform, std::function<QWidget*()> loadMain,
-                           QWidget* parent)
+SplashScreen::SplashScreen(Platform& platform, std::function<QWidget*()> loadMain, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), platform_(platform),
       loadMain_(std::move(loadMain)), ui(new Ui::SplashScreen)
 {
@@ -40,19 +39,19 @@ SplashScreen::SplashScreen(Platform& platform, std::function<QWidget*()> loadMai
     timer2_.setTimerType(Qt::PreciseTimer);
     timer2_.setObjectName(QStringLiteral("Timer2"));
     timer2_.setInterval(kTimer2Ms);
-    connect(&timer1_, &QTimer::timeout, this, &SplashScreen::Timer1_Timer);
-    connect(&timer2_, &QTimer::timeout, this, &SplashScreen::Timer2_Timer);
+    connect(&timer1_, &QTimer::timeout, this, &SplashScreen::loadMainWindow);
+    connect(&timer2_, &QTimer::timeout, this, &SplashScreen::handOver);
 }
 
 SplashScreen::~SplashScreen() = default;
 
-void SplashScreen::Form_Load()
+void SplashScreen::start()
 {
     centreOnScreen(*this, platform_);
     timer1_.start();
 }
 
-void SplashScreen::Timer1_Timer()
+void SplashScreen::loadMainWindow()
 {
     show();
     // A slow load can let a second tick in before the hand-over: it finds the
@@ -63,7 +62,7 @@ void SplashScreen::Timer1_Timer()
         timer2_.start();
 }
 
-void SplashScreen::Timer2_Timer()
+void SplashScreen::handOver()
 {
     if (handedOver_)
         return;

@@ -22,16 +22,15 @@ class SplashScreen : public QWidget
     Q_OBJECT
 public:
     // loadMain creates and loads the main window hidden and returns it.
-    SplashScreen(Platform& platform, std::function<QWidget*()> loadMain,
-                 QWidget* parent = nullptr);
+    SplashScreen(Platform& platform, std::function<QWidget*()> loadMain, QWidget* parent = nullptr);
     ~SplashScreen() override;
 
     // Centres the window and starts the first timer.
-    void Form_Load();
+    void start();
     // Loads the main window (once) and starts the hand-over timer.
-    void Timer1_Timer();
+    void loadMainWindow();
     // Hides the splash, shows the main window and destroys the splash.
-    void Timer2_Timer();
+    void handOver();
 
     QTimer& timer1() { return timer1_; }
     QTimer& timer2() { return timer2_; }

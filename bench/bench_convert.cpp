@@ -43,7 +43,7 @@ double medianMicroseconds(MainWindow& w, Press first, Press second)
     for (int i = -kWarmUp; i < kPresses; ++i) {
         prepare(i % 2 ? second : first);
         timer.start();
-        frame->Command2_Click();
+        frame->convert();
         const qint64 elapsed = timer.nsecsElapsed();
         if (i >= 0)
             ns[std::size_t(i)] = elapsed;
@@ -61,7 +61,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     test::FakePlatform platform;
     MainWindow w(platform);
-    w.Form_Load();
+    w.load();
     w.show();
 
     // Kinds near the start and the end of the table, and the compass.

@@ -29,7 +29,7 @@ int main(int argc, char* argv[])
 
     test::FakePlatform platform;
     MainWindow w(platform);
-    w.Form_Load();
+    w.load();
     w.show();
     auto* clock = static_cast<ZoneClockPanel*>(w.panel(7));
     auto* zones = w.findChild<QComboBox*>(QStringLiteral("cmbZones"));
@@ -45,7 +45,7 @@ int main(int argc, char* argv[])
         platform.now = platform.now.addMSecs(500);
         if (ticks % 7200 == 0) // now and then the user changes their mind
             savings->setChecked(!savings->isChecked());
-        clock->timetimer_Timer();
+        clock->showTime();
         QApplication::processEvents(); // repaint what changed
         ++ticks;
     };
@@ -64,7 +64,6 @@ int main(int argc, char* argv[])
                 ticks * 0.5 / 86400.0);
     std::printf("wall time:             %.0f s\n", elapsed.elapsed() / 1000.0);
     std::printf("resident after warm-up: %ld KiB\n", startKiB);
-    std::printf("resident at the end:    %ld KiB (growth %+ld KiB)\n", endKiB,
-                endKiB - startKiB);
+    std::printf("resident at the end:    %ld KiB (growth %+ld KiB)\n", endKiB, endKiB - startKiB);
     return 0;
 }

@@ -60,13 +60,13 @@ int runChild(QApplication& app, bool baseline)
     double shownAt = -1;
     auto* splash = new SplashScreen(platform, [&]() -> QWidget* {
         mainWindow = std::make_unique<MainWindow>(platform);
-        mainWindow->Form_Load();
+        mainWindow->load();
         return mainWindow.get();
     });
     QElapsedTimer sinceSplash;
     sinceSplash.start();
     double splashToShown = -1;
-    splash->Form_Load();
+    splash->start();
     splash->show();
     QTimer poll;
     poll.setInterval(1);
@@ -112,12 +112,12 @@ int main(int argc, char* argv[])
         t.start();
         MainWindow w(platform);
         const double constructed = double(t.nsecsElapsed()) / 1e6;
-        w.Form_Load();
+        w.load();
         const double total = double(t.nsecsElapsed()) / 1e6;
         withConstruction.push_back(total);
         loadOnly.push_back(total - constructed);
     }
-    std::printf("load handler (Form_Load) median:     %8.3f ms  (target < 20 ms)\n",
+    std::printf("load handler (MainWindow::load):       %8.3f ms  (target < 20 ms)\n",
                 median(loadOnly));
     std::printf("construction + load median:          %8.3f ms\n", median(withConstruction));
 

@@ -99,12 +99,12 @@ void TestCalculatorPanels::cleanup()
 QWidget* TestCalculatorPanels::openTab(int tab)
 {
     window_ = std::make_unique<MainWindow>(*platform_);
-    window_->Form_Load();
+    window_->load();
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get()))
         return nullptr;
     window_->tabs()->setCurrentIndex(tab - 1);
-    window_->Tabs_Click();
+    window_->showSelectedTab();
     return window_->panel(tab);
 }
 

@@ -41,7 +41,7 @@ private Q_SLOTS:
         // A 12-hour region: the local label must follow it, the UTC label not.
         platform_->fakeLocale = QLocale(QLocale::English, QLocale::UnitedStates);
         window_ = std::make_unique<MainWindow>(*platform_);
-        window_->Form_Load();
+        window_->load();
         window_->show();
         panel_ = qobject_cast<ZoneClockPanel*>(window_->panel(kTimeTab));
         QVERIFY(panel_);
@@ -86,7 +86,7 @@ void TestClockPanel::startsEmptyWithTheClockRunning()
     QCOMPARE(window_->tabs()->currentIndex(), 0);
 
     platform_->now = QTime(19, 5, 9);
-    panel_->timetimer_Timer();
+    panel_->showTime();
     QCOMPARE(label("lblLocal")->text(), platform_->timeToText(QTime(19, 5, 9)));
     QCOMPARE(label("lblUTC")->text(), QString());
 }
@@ -97,17 +97,17 @@ void TestClockPanel::utcFollowsZoneAndBoxWithinOneTick()
     platform_->now = QTime(20, 15, 30);
 
     pick(panel_, "Pacific");
-    panel_->timetimer_Timer();
+    panel_->showTime();
     QCOMPARE(label("lblUTC")->text(), QString("4:15:30"));
     QTest::mouseClick(savings, Qt::LeftButton);
-    panel_->timetimer_Timer();
+    panel_->showTime();
     QCOMPARE(label("lblUTC")->text(), QString("3:15:30"));
     pick(panel_, "Eastern");
-    panel_->timetimer_Timer();
+    panel_->showTime();
     QCOMPARE(label("lblUTC")->text(), QString("0:15:30"));
     pick(panel_, "W. Australia");
     platform_->now = QTime(10, 0, 0);
-    panel_->timetimer_Timer();
+    panel_->showTime();
     QCOMPARE(label("lblUTC")->text(), QString("1:00:00"));
 
     // Both labels come from the same reading of the clock, in their own forms.

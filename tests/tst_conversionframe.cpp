@@ -34,7 +34,7 @@ struct Window
 
     Window()
     {
-        w.Form_Load();
+        w.load();
         w.show();
         w.activateWindow();
     }

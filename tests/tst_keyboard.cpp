@@ -43,7 +43,7 @@ void TestKeyboard::everyBoxAndResultHasAName()
     QFETCH(QString, name);
     FakePlatform platform;
     MainWindow w(platform);
-    w.Form_Load();
+    w.load();
     auto* widget = w.findChild<QWidget*>(name);
     QVERIFY2(widget, qPrintable("no control " + name));
     QVERIFY2(!widget->accessibleName().trimmed().isEmpty(),
@@ -69,11 +69,11 @@ void TestKeyboard::tabWalksTheBoxesInOrder()
     QFETCH(QStringList, order);
     FakePlatform platform;
     MainWindow w(platform);
-    w.Form_Load();
+    w.load();
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.tabs()->setCurrentIndex(tab - 1);
-    w.Tabs_Click();
+    w.showSelectedTab();
     w.findChild<QWidget*>(order.first())->setFocus(Qt::TabFocusReason);
     for (int k = 1; k < order.size(); ++k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

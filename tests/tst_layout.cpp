@@ -88,7 +88,7 @@ void TestLayout::captionsFit()
     std::unique_ptr<QWidget> top;
     if (window == "main") {
         auto* w = new MainWindow(platform);
-        w->Form_Load();
+        w->load();
         top.reset(w);
     } else if (window == "splash") {
         top = std::make_unique<SplashScreen>(platform, [] { return nullptr; });

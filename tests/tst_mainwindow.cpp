@@ -87,7 +87,7 @@ void TestMainWindow::firstRunLayout()
 {
     FakePlatform platform;
     MainWindow w(platform);
-    w.Form_Load();
+    w.load();
     QCOMPARE(w.objectName(), QString("MainForm"));
     QCOMPARE(w.windowTitle(), QString("Cirranox"));
     QCOMPARE(w.size(), QSize(328, w.tallHeight()));
@@ -180,7 +180,7 @@ void TestMainWindow::loadRestoresSettings()
     if (!onTop.isEmpty())
         platform.settingsStore["alwaysontop"] = onTop;
     MainWindow w(platform);
-    w.Form_Load();
+    w.load();
     QCOMPARE(w.pos(), position);
     QCOMPARE(platform.keptOnTop.size(), keptOnTop ? 1 : 0);
     if (keptOnTop)
@@ -206,7 +206,7 @@ void TestMainWindow::shutdownOnEveryRoute()
     platform.settingsStore["vantoreltop"] = "1500";
     platform.settingsStore["vantorelleft"] = "-30";
     auto* w = new MainWindow(platform);
-    w->Form_Load();
+    w->load();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     const QPoint at = w->pos();
@@ -239,7 +239,7 @@ void TestMainWindow::shutdownSavesMovedPosition()
     FakePlatform platform;
     {
         MainWindow w(platform);
-        w.Form_Load();
+        w.load();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.move(40, 70);
@@ -247,13 +247,13 @@ void TestMainWindow::shutdownSavesMovedPosition()
         QCoreApplication::processEvents(); // the platform's geometry change
         if (state == Qt::WindowMaximized)
             QCOMPARE(w.pos(), QPoint(0, 0));
-        w.exitvantorel();
+        w.shutDown();
     }
     QCOMPARE(platform.settingsStore["vantoreltop"], QString("1050"));
     QCOMPARE(platform.settingsStore["vantorelleft"], QString("600"));
     // The next start puts the window back there.
     MainWindow again(platform);
-    again.Form_Load();
+    again.load();
     QCOMPARE(again.pos(), QPoint(40, 70));
 }
 
@@ -275,14 +275,14 @@ void TestMainWindow::tabSelection()
     QFETCH(bool, tall);
     FakePlatform platform;
     MainWindow w(platform);
-    w.Form_Load();
+    w.load();
     w.tabs()->setCurrentIndex(from - 1);
-    w.Tabs_Click();
+    w.showSelectedTab();
     w.resize(400, 200); // the user drags the window; the width must stay
     fillConvertFrame(w);
 
     w.tabs()->setCurrentIndex(to - 1);
-    w.Tabs_Click();
+    w.showSelectedTab();
     QCOMPARE(frontPanel(w), to);
     QCOMPARE(w.height(), tall ? w.tallHeight() : w.shortHeight());
     QCOMPARE(w.width(), 400);
@@ -301,7 +301,7 @@ void TestMainWindow::tabClickWithMouse()
 {
     FakePlatform platform;
     MainWindow w(platform);
-    w.Form_Load();
+    w.load();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QSignalSpy clicked(w.tabs(), &TabStrip::tabClicked);
@@ -328,12 +328,12 @@ void TestMainWindow::tabSelectionWhileMaximizedKeepsSize()
 {
     FakePlatform platform;
     MainWindow w(platform);
-    w.Form_Load();
+    w.load();
     w.show();
     w.setWindowState(Qt::WindowMaximized);
     const QSize before = w.size();
     w.tabs()->setCurrentIndex(5);
-    w.Tabs_Click();
+    w.showSelectedTab();
     QCOMPARE(frontPanel(w), 6);
     QCOMPARE(w.size(), before);
 }
@@ -342,7 +342,7 @@ void TestMainWindow::resizeStretchesRuleLines()
 {
     FakePlatform platform;
     MainWindow w(platform);
-    w.Form_Load();
+    w.load();
     w.show();
     w.resize(600, w.height());
     auto* line2 = child<QFrame>(&w, "Line2");
@@ -379,7 +379,7 @@ void TestMainWindow::tabsSpeakToScreenReaders()
 {
     FakePlatform platform;
     MainWindow w(platform);
-    w.Form_Load();
+    w.load();
     w.show();
     QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(w.tabs());
     QVERIFY(strip);
@@ -407,13 +407,13 @@ void TestMainWindow::splashHandsOverOnce()
     QPointer<SplashScreen> splash = new SplashScreen(platform, [&]() -> QWidget* {
         ++loads;
         mainWindow = std::make_unique<MainWindow>(platform);
-        mainWindow->Form_Load();
+        mainWindow->load();
         return mainWindow.get();
     });
     QCOMPARE(splash->objectName(), QString("SplashScreen"));
     QCOMPARE(splash->size(), QSize(461, 181));
     QVERIFY(!splash->timer1().isActive());
-    splash->Form_Load();
+    splash->start();
     const QSize outer = splash->frameGeometry().size();
     QCOMPARE(splash->pos(), QPoint(twipsToPixels((15360 - outer.width() * 15) / 2),
                                    twipsToPixels((11520 - outer.height() * 15) / 2)));
@@ -421,17 +421,17 @@ void TestMainWindow::splashHandsOverOnce()
     QVERIFY(splash->timer1().isActive());
     splash->show();
 
-    splash->Timer1_Timer();
+    splash->loadMainWindow();
     QCOMPARE(loads, 1);
     QVERIFY(mainWindow && !mainWindow->isVisible());
     QVERIFY(splash->timer2().isActive());
     QCOMPARE(splash->timer2().interval(), 100);
     // A second tick before the hand-over changes nothing.
-    splash->Timer1_Timer();
+    splash->loadMainWindow();
     QCOMPARE(loads, 1);
     QVERIFY(!mainWindow->isVisible());
 
-    splash->Timer2_Timer();
+    splash->handOver();
     QVERIFY(!splash->isVisible());
     QVERIFY(mainWindow->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

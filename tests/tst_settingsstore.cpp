@@ -71,10 +71,10 @@ struct RunResult
 RunResult runOnce(StorePlatform& platform, QPoint moveTo)
 {
     MainWindow w(platform);
-    w.Form_Load();
+    w.load();
     RunResult r{w.pos()};
     w.move(moveTo);
-    w.exitvantorel();
+    w.shutDown();
     return r;
 }
 
@@ -168,9 +168,9 @@ void TestSettingsStore::unwritableFolderEndsQuietly()
     QVERIFY(!platform.writeSetting(settings::kWindowTop, QStringLiteral("1")));
     QCOMPARE(platform.readSetting(settings::kWindowTop), QString());
     MainWindow w(platform);
-    w.Form_Load();
+    w.load();
     QCOMPARE(w.pos(), QPoint(117, 145));
-    w.exitvantorel(); // says nothing (the guard checks) and does not throw
+    w.shutDown(); // says nothing (the guard checks) and does not throw
     QVERIFY(!w.isVisible());
     QCOMPARE(platform.endProgramCalls, 1);
 }

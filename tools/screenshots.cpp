@@ -71,14 +71,14 @@ int main(int argc, char* argv[])
 
     bool ok = true;
     MainWindow main(platform);
-    main.Form_Load();
+    main.load();
     if (auto* zones = main.findChild<QComboBox*>(QStringLiteral("cmbZones")))
         zones->setCurrentIndex(zones->findText(QStringLiteral("Eastern")));
-    static_cast<ZoneClockPanel*>(main.panel(7))->timetimer_Timer();
+    static_cast<ZoneClockPanel*>(main.panel(7))->showTime();
 
     for (int i = 0; i < main.tabs()->count(); ++i) {
         main.tabs()->setCurrentIndex(i);
-        main.Tabs_Click();
+        main.showSelectedTab();
         const Example& example = kExamples[i];
         if (example.choose)
             if (auto* option = qobject_cast<QAbstractButton*>(find(main, example.choose)))

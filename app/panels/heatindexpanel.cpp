@@ -19,10 +19,10 @@ HeatIndexPanel::HeatIndexPanel(QWidget* parent) : Panel(parent), ui(new Ui::Heat
     ui->optf->setText(QStringLiteral(" "));
     ui->optc->setText(QStringLiteral(" "));
 
-    whenChosen(ui->FahrenheitOption, [this] { FahrenheitOption_Click(); });
-    whenChosen(ui->CelsiusOption, [this] { CelsiusOption_Click(); });
-    connect(ui->Command7, &QPushButton::clicked, this, &HeatIndexPanel::Command7_Click);
-    connect(ui->Command8, &QPushButton::clicked, this, &HeatIndexPanel::Command8_Click);
+    whenChosen(ui->FahrenheitOption, [this] { showFahrenheit(); });
+    whenChosen(ui->CelsiusOption, [this] { showCelsius(); });
+    connect(ui->Command7, &QPushButton::clicked, this, &HeatIndexPanel::calculate);
+    connect(ui->Command8, &QPushButton::clicked, this, &HeatIndexPanel::reset);
     connect(ui->temp, &QLineEdit::returnPressed, ui->Command7, &QPushButton::click);
 }
 
@@ -35,7 +35,7 @@ void HeatIndexPanel::setRisk(QLabel* marker, const HeatRisk* risk)
     marker->setAccessibleName(risk ? QString::fromUtf8(risk->name) : QString());
 }
 
-void HeatIndexPanel::FahrenheitOption_Click()
+void HeatIndexPanel::showFahrenheit()
 {
     ui->outc->setText(QString());
     ui->outf->setText(QString());
@@ -44,7 +44,7 @@ void HeatIndexPanel::FahrenheitOption_Click()
     ui->tempunit->setText(kFahrenheit);
 }
 
-void HeatIndexPanel::CelsiusOption_Click()
+void HeatIndexPanel::showCelsius()
 {
     ui->outf->setText(QString());
     ui->outc->setText(QString());
@@ -53,7 +53,7 @@ void HeatIndexPanel::CelsiusOption_Click()
     ui->tempunit->setText(kCelsius);
 }
 
-void HeatIndexPanel::Command8_Click()
+void HeatIndexPanel::reset()
 {
     ui->RH->setText(QString());
     ui->temp->setText(QString());
@@ -63,7 +63,7 @@ void HeatIndexPanel::Command8_Click()
     setRisk(ui->optc, nullptr);
 }
 
-void HeatIndexPanel::Command7_Click()
+void HeatIndexPanel::calculate()
 {
     const auto humidity = reading(ui->RH, tr("relative humidity"));
     if (!humidity)

@@ -22,14 +22,14 @@ public:
     explicit HeatIndexPanel(QWidget* parent = nullptr);
     ~HeatIndexPanel() override;
 
-    // Temperature in °F; also applies the default units at the main window's load.
-    void FahrenheitOption_Click();
+    // Temperature in °F.
+    void showFahrenheit();
     // Temperature in °C.
-    void CelsiusOption_Click();
-    // Calculate.
-    void Command7_Click();
-    // Reset.
-    void Command8_Click();
+    void showCelsius();
+    // Shows the heat index and its risk for the typed humidity and temperature.
+    void calculate();
+    // Empties the inputs and the results.
+    void reset();
 
 private:
     // Writes a risk marker, or empties it with its tooltip.

@@ -15,41 +15,35 @@ const QString kCelsius = QStringLiteral("°C");
 HumidityPanel::HumidityPanel(QWidget* parent) : Panel(parent), ui(new Ui::HumidityPanel)
 {
     ui->setupUi(this);
-    whenChosen(ui->optF1, [this] { optF1_Click(); });
-    whenChosen(ui->optC1, [this] { optC1_Click(); });
-    connect(ui->ResetRH, &QPushButton::clicked, this, &HumidityPanel::ResetRH_Click);
-    connect(ui->Command_RH, &QPushButton::clicked, this, &HumidityPanel::Command_RH_Click);
+    whenChosen(ui->optF1, [this] { showFahrenheit(); });
+    whenChosen(ui->optC1, [this] { showCelsius(); });
+    connect(ui->ResetRH, &QPushButton::clicked, this, &HumidityPanel::calculate);
+    connect(ui->Command_RH, &QPushButton::clicked, this, &HumidityPanel::reset);
     connect(ui->txtRHDew, &QLineEdit::returnPressed, ui->ResetRH, &QPushButton::click);
 }
 
 HumidityPanel::~HumidityPanel() = default;
 
-void HumidityPanel::rhfahrenheit()
+void HumidityPanel::showFahrenheit()
 {
     ui->lbltemp->setText(kFahrenheit);
     ui->lbldew->setText(kFahrenheit);
 }
 
-void HumidityPanel::optF1_Click()
-{
-    ui->lbltemp->setText(kFahrenheit);
-    ui->lbldew->setText(kFahrenheit);
-}
-
-void HumidityPanel::optC1_Click()
+void HumidityPanel::showCelsius()
 {
     ui->lbltemp->setText(kCelsius);
     ui->lbldew->setText(kCelsius);
 }
 
-void HumidityPanel::Command_RH_Click()
+void HumidityPanel::reset()
 {
     ui->txtRHTemp->setText(QString());
     ui->txtRHDew->setText(QString());
     ui->lblRH->setText(QString());
 }
 
-void HumidityPanel::ResetRH_Click()
+void HumidityPanel::calculate()
 {
     const auto temperature = reading(ui->txtRHTemp, tr("temperature"));
     if (!temperature)

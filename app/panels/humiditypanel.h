@@ -5,7 +5,6 @@
 
 #include <memory>
 
-
 namespace Ui {
 class HumidityPanel;
 }
@@ -19,19 +18,17 @@ public:
     explicit HumidityPanel(QWidget* parent = nullptr);
     ~HumidityPanel() override;
 
-    // Applies the default units; the main window's load calls it.
-    void rhfahrenheit();
     // Both temperatures in °F.
-    void optF1_Click();
+    void showFahrenheit();
     // Both temperatures in °C.
-    void optC1_Click();
-    // Calculate (the button is named ResetRH).
-    void ResetRH_Click();
-    // Reset (the button is named Command_RH).
-    void Command_RH_Click();
+    void showCelsius();
+    // Shows the relative humidity for the typed temperature and dewpoint (the button is
+    // named ResetRH).
+    void calculate();
+    // Empties the inputs and the result (the button is named Command_RH).
+    void reset();
 
 private:
-
     std::unique_ptr<Ui::HumidityPanel> ui;
 };
 

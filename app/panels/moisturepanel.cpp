@@ -22,30 +22,30 @@ MoisturePanel::MoisturePanel(QWidget* parent) : Panel(parent), ui(new Ui::Moistu
     ui->Label25->setText(QStringLiteral(" "));
     ui->Label24->setText(QStringLiteral(" "));
 
-    whenChosen(ui->optF2, [this] { optF2_Click(); });
-    whenChosen(ui->optC2, [this] { optC2_Click(); });
-    connect(ui->Command6, &QPushButton::clicked, this, &MoisturePanel::Command6_Click);
-    connect(ui->Command1, &QPushButton::clicked, this, &MoisturePanel::Command1_Click);
+    whenChosen(ui->optF2, [this] { showFahrenheit(); });
+    whenChosen(ui->optC2, [this] { showCelsius(); });
+    connect(ui->Command6, &QPushButton::clicked, this, &MoisturePanel::calculate);
+    connect(ui->Command1, &QPushButton::clicked, this, &MoisturePanel::reset);
     connect(ui->txtPressure, &QLineEdit::returnPressed, ui->Command6, &QPushButton::click);
 }
 
 MoisturePanel::~MoisturePanel() = default;
 
-void MoisturePanel::optF2_Click()
+void MoisturePanel::showFahrenheit()
 {
     ui->dryunit->setText(kFahrenheit);
     ui->wetunit->setText(kFahrenheit);
     ui->pressunit->setText(kInHg);
 }
 
-void MoisturePanel::optC2_Click()
+void MoisturePanel::showCelsius()
 {
     ui->dryunit->setText(kCelsius);
     ui->wetunit->setText(kCelsius);
     ui->pressunit->setText(kMillibars);
 }
 
-void MoisturePanel::Command1_Click()
+void MoisturePanel::reset()
 {
     ui->lblRel->setText(QString());
     ui->lblDew1->setText(QString());
@@ -54,7 +54,7 @@ void MoisturePanel::Command1_Click()
     ui->txtPressure->setText(QString());
 }
 
-void MoisturePanel::Command6_Click()
+void MoisturePanel::calculate()
 {
     const auto dry = reading(ui->txtDry, tr("dry-bulb temperature"));
     if (!dry)

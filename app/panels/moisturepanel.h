@@ -5,7 +5,6 @@
 
 #include <memory>
 
-
 namespace Ui {
 class MoisturePanel;
 }
@@ -19,18 +18,16 @@ public:
     explicit MoisturePanel(QWidget* parent = nullptr);
     ~MoisturePanel() override;
 
-    // °F with inches of mercury; also applies the default units at the main
-    // window's load.
-    void optF2_Click();
+    // °F with inches of mercury.
+    void showFahrenheit();
     // °C with millibars.
-    void optC2_Click();
-    // Calculate.
-    void Command6_Click();
-    // Reset.
-    void Command1_Click();
+    void showCelsius();
+    // Shows the relative humidity and dewpoint for the typed readings.
+    void calculate();
+    // Empties the inputs and the results.
+    void reset();
 
 private:
-
     std::unique_ptr<Ui::MoisturePanel> ui;
 };
 

@@ -16,13 +16,13 @@ namespace cirranox {
 SeverePanel::SeverePanel(QWidget* parent) : Panel(parent), ui(new Ui::SeverePanel)
 {
     ui->setupUi(this);
-    connect(ui->Cmd_Severe, &QPushButton::clicked, this, &SeverePanel::Cmd_Severe_Click);
-    connect(ui->severein, &QLineEdit::returnPressed, this, &SeverePanel::Cmd_Severe_Click);
+    connect(ui->Cmd_Severe, &QPushButton::clicked, this, &SeverePanel::interpret);
+    connect(ui->severein, &QLineEdit::returnPressed, this, &SeverePanel::interpret);
 }
 
 SeverePanel::~SeverePanel() = default;
 
-void SeverePanel::Cmd_Severe_Click()
+void SeverePanel::interpret()
 {
     const std::pair<QRadioButton*, SevereIndex> choices[] = {
         {ui->TT, SevereIndex::TotalTotals}, {ui->KI, SevereIndex::KIndex},

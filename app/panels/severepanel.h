@@ -20,7 +20,7 @@ public:
 
     // Tells the user, in the program's message box, what the typed value of
     // the chosen index means.
-    void Cmd_Severe_Click();
+    void interpret();
 
 private:
     std::unique_ptr<Ui::SeverePanel> ui;

@@ -23,30 +23,30 @@ WindChillPanel::WindChillPanel(QWidget* parent) : Panel(parent), ui(new Ui::Wind
     ui->windunit->setText(QStringLiteral(" "));
     ui->tunit->setText(QStringLiteral(" "));
 
-    whenChosen(ui->FOption, [this] { FOption_Click(); });
-    whenChosen(ui->COption, [this] { COption_Click(); });
-    connect(ui->Command4, &QPushButton::clicked, this, &WindChillPanel::Command4_Click);
-    connect(ui->Command5, &QPushButton::clicked, this, &WindChillPanel::Command5_Click);
+    whenChosen(ui->FOption, [this] { showFahrenheit(); });
+    whenChosen(ui->COption, [this] { showCelsius(); });
+    connect(ui->Command4, &QPushButton::clicked, this, &WindChillPanel::calculate);
+    connect(ui->Command5, &QPushButton::clicked, this, &WindChillPanel::reset);
     connect(ui->temperature, &QLineEdit::returnPressed, ui->Command4, &QPushButton::click);
 }
 
 WindChillPanel::~WindChillPanel() = default;
 
-void WindChillPanel::FOption_Click()
+void WindChillPanel::showFahrenheit()
 {
     ui->windunit->setText(kMph);
     ui->tunit->setText(kFahrenheit);
     ui->windchill->setText(QString());
 }
 
-void WindChillPanel::COption_Click()
+void WindChillPanel::showCelsius()
 {
     ui->windunit->setText(kKmh);
     ui->tunit->setText(kCelsius);
     ui->windchill->setText(QString());
 }
 
-void WindChillPanel::Command5_Click()
+void WindChillPanel::reset()
 {
     ui->windspeed->setText(QString());
     ui->temperature->setText(QString());
@@ -61,7 +61,7 @@ QString WindChillPanel::bound(double value) const
     return platform().format(value, NumberPattern::OneDecimal);
 }
 
-void WindChillPanel::Command4_Click()
+void WindChillPanel::calculate()
 {
     const auto wind = reading(ui->windspeed, tr("wind speed"));
     if (!wind)

@@ -5,7 +5,6 @@
 
 #include <memory>
 
-
 namespace Ui {
 class WindChillPanel;
 }
@@ -19,14 +18,14 @@ public:
     explicit WindChillPanel(QWidget* parent = nullptr);
     ~WindChillPanel() override;
 
-    // °F with mph; also applies the default units at the main window's load.
-    void FOption_Click();
+    // °F with mph.
+    void showFahrenheit();
     // °C with km/h.
-    void COption_Click();
-    // Calculate.
-    void Command4_Click();
-    // Reset.
-    void Command5_Click();
+    void showCelsius();
+    // Shows the wind chill for the typed wind speed and temperature.
+    void calculate();
+    // Empties the inputs and the result.
+    void reset();
 
 private:
     QString bound(double value) const;

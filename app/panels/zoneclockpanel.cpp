@@ -18,9 +18,9 @@ ZoneClockPanel::ZoneClockPanel(QWidget* parent)
 
     timetimer->setObjectName(QStringLiteral("timetimer"));
     timetimer->setInterval(kTickMs);
-    connect(timetimer, &QTimer::timeout, this, &ZoneClockPanel::timetimer_Timer);
-    connect(ui->Command9, &QPushButton::clicked, this, &ZoneClockPanel::Command9_Click);
-    connect(ui->txtZulu, &QLineEdit::returnPressed, this, &ZoneClockPanel::Command9_Click);
+    connect(timetimer, &QTimer::timeout, this, &ZoneClockPanel::showTime);
+    connect(ui->Command9, &QPushButton::clicked, this, &ZoneClockPanel::convertMapTime);
+    connect(ui->txtZulu, &QLineEdit::returnPressed, this, &ZoneClockPanel::convertMapTime);
 }
 
 ZoneClockPanel::~ZoneClockPanel() = default;
@@ -31,7 +31,7 @@ void ZoneClockPanel::attach(Platform& platform)
     timetimer->start();
 }
 
-void ZoneClockPanel::timetimer_Timer()
+void ZoneClockPanel::showTime()
 {
     // One reading, so the two labels never straddle a second.
     const QTime now = platform().currentTime();
@@ -41,7 +41,7 @@ void ZoneClockPanel::timetimer_Timer()
         ui->lblUTC->setText(*utc);
 }
 
-void ZoneClockPanel::Command9_Click()
+void ZoneClockPanel::convertMapTime()
 {
     const std::optional<int> hours =
         hoursToUtc(ui->cmbZones->currentText(), ui->chkSavings->isChecked());

@@ -26,9 +26,9 @@ public:
     void attach(Platform& platform) override;
 
     // Shows the local time and, for a zone in the table, the UTC time.
-    void timetimer_Timer();
+    void showTime();
     // Converts the map time in txtZulu to local time in lblmap.
-    void Command9_Click();
+    void convertMapTime();
 
 private:
     std::unique_ptr<Ui::ZoneClockPanel> ui;
