@@ -3,54 +3,71 @@
 #include "platform.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QStandardPaths>
 
 namespace cirranox {
 
 QString findOnPath(const QString& name)
 {
-    return QStandardPaths::findExecutable(name);
+    // Only absolute entries: a relative one ("bin", ".", or an empty entry,
+    // which means the current folder) would run whatever lies in the folder
+    // the program happened to be started from.
+    QStringList folders;
+    const QString path = qEnvironmentVariable("PATH");
+    for (const QString& folder : path.split(QDir::listSeparator(), Qt::SkipEmptyParts))
+        if (QDir::isAbsolutePath(folder))
+            folders.append(folder);
+    // An empty list would make findExecutable search the whole PATH again.
+    return folders.isEmpty() ? QString() : QStandardPaths::findExecutable(name, folders);
 }
 
 QStringList linuxCalculators()
 {
     // GNOME, KDE, the light GTK desktops, Qalculate, MATE, then X11's own.
-    return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
-            QStringLiteral("galculator"),       QStringLiteral("qalculate-gtk"),
-            QStringLiteral("qalculate-qt"),     QStringLiteral("mate-calc"),
+    return {QStringLiteral("gnome-calculator"),
+            QStringLiteral("kcalc"),
+            QStringLiteral("galculator"),
+            QStringLiteral("qalculate-gtk"),
+            QStringLiteral("qalculate-qt"),
+            QStringLiteral("mate-calc"),
             QStringLiteral("xcalc")};
 }
 
-std::optional<ProgramCommand> desktopCalculator([[maybe_unused]] const ExecutableFinder& find)
+QList<ProgramCommand> desktopCalculators([[maybe_unused]] const ExecutableFinder& find)
 {
 #if defined(Q_OS_WIN)
-    return ProgramCommand{QStringLiteral("calc.exe"), {}};
+    return {ProgramCommand{QStringLiteral("calc.exe"), {}}};
 #elif defined(Q_OS_MACOS)
-    return ProgramCommand{QStringLiteral("open"),
-                          {QStringLiteral("-a"), QStringLiteral("Calculator")}};
+    return {ProgramCommand{QStringLiteral("open"),
+                           {QStringLiteral("-a"), QStringLiteral("Calculator")}}};
 #else
+    QList<ProgramCommand> found;
     for (const QString& name : linuxCalculators()) {
         const QString path = find(name);
         if (!path.isEmpty())
-            return ProgramCommand{path, {}};
+            found.append(ProgramCommand{path, {}});
     }
-    return std::nullopt;
+    return found;
 #endif
 }
 
 void startDesktopCalculator(Platform& platform, QWidget* parent, const ExecutableFinder& find)
 {
-    const std::optional<ProgramCommand> calculator = desktopCalculator(find);
-    if (!calculator) {
+    const QList<ProgramCommand> calculators = desktopCalculators(find);
+    if (calculators.isEmpty()) {
         platform.showMessage(parent, QCoreApplication::translate(
                                          "Cirranox", "No desktop calculator was found on this "
                                                      "computer."));
         return;
     }
-    if (!platform.startProgram(calculator->program, calculator->arguments))
-        platform.showMessage(parent, QCoreApplication::translate(
-                                         "Cirranox", "The desktop calculator could not be "
-                                                     "started."));
+    // A broken or half-removed one is passed over for the next.
+    for (const ProgramCommand& calculator : calculators)
+        if (platform.startProgram(calculator.program, calculator.arguments))
+            return;
+    platform.showMessage(parent, QCoreApplication::translate("Cirranox",
+                                                             "The desktop calculator could not be "
+                                                             "started."));
 }
 
 } // namespace cirranox

@@ -5,8 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <QList>
+
 #include <functional>
-#include <optional>
 
 class QWidget;
 
@@ -20,19 +21,20 @@ struct ProgramCommand
     QStringList arguments;
 };
 
-// The full path of a program found on PATH, or an empty text.
+// The full path of a program found in PATH's absolute folders, or an empty text.
 using ExecutableFinder = std::function<QString(const QString& name)>;
 QString findOnPath(const QString& name);
 
 // Linux desktops' calculators, in the order they are tried.
 QStringList linuxCalculators();
 
-// The calculator this system offers: calc.exe on Windows, the Calculator app
-// on macOS, elsewhere the first of linuxCalculators() that `find` locates.
-std::optional<ProgramCommand> desktopCalculator(const ExecutableFinder& find = findOnPath);
+// The calculators this system offers, in the order they are tried: calc.exe
+// on Windows, the Calculator app on macOS, elsewhere each of linuxCalculators()
+// that `find` locates.
+QList<ProgramCommand> desktopCalculators(const ExecutableFinder& find = findOnPath);
 
-// Starts the desktop calculator; when there is none or it fails to start,
-// tells the user in one sentence.
+// Starts the first desktop calculator that starts; when there is none, or
+// none starts, tells the user in one sentence.
 void startDesktopCalculator(Platform& platform, QWidget* parent,
                             const ExecutableFinder& find = findOnPath);
 

@@ -15,10 +15,15 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -62,6 +67,8 @@ private Q_SLOTS:
     void calculatorChoice();
     void calculatorStart_data();
     void calculatorStart();
+    void calculatorOnPath_data();
+    void calculatorOnPath();
     void referenceWindows_data();
     void referenceWindows();
     void aboutClicks_data();
@@ -131,14 +138,15 @@ void TestMenus::optionsUnwritableStore()
 void TestMenus::calculatorChoice()
 {
 #if defined(Q_OS_LINUX)
-    // Several installed: the first of the usual list wins, by its full path.
-    const auto found = desktopCalculator([](const QString& name) {
-        return name == "galculator" || name == "xcalc" ? "/usr/bin/" + name : QString();
+    // Several installed: all of them, by their full paths, in the usual list's order.
+    const auto found = desktopCalculators([](const QString& name) {
+        return name == "xcalc" || name == "galculator" ? "/usr/bin/" + name : QString();
     });
-    QVERIFY(found.has_value());
-    QCOMPARE(found->program, QString("/usr/bin/galculator"));
-    QVERIFY(found->arguments.isEmpty());
-    QVERIFY(!desktopCalculator([](const QString&) { return QString(); }).has_value());
+    QCOMPARE(found.size(), 2);
+    QCOMPARE(found[0].program, QString("/usr/bin/galculator"));
+    QCOMPARE(found[1].program, QString("/usr/bin/xcalc"));
+    QVERIFY(found[0].arguments.isEmpty());
+    QVERIFY(desktopCalculators([](const QString&) { return QString(); }).isEmpty());
 #else
     QSKIP("the search applies to Linux desktops");
 #endif
@@ -156,6 +164,8 @@ void TestMenus::calculatorStart_data()
         << "kcalc" << QStringList{"/usr/bin/kcalc"} << QStringList();
     QTest::newRow("installed but fails to start: told so")
         << "kcalc" << QStringList() << QStringList{"The desktop calculator could not be started."};
+    QTest::newRow("the first fails to start: the next one starts")
+        << "gnome-calculator kcalc" << QStringList{"/usr/bin/kcalc"} << QStringList();
 }
 
 void TestMenus::calculatorStart()
@@ -167,12 +177,80 @@ void TestMenus::calculatorStart()
     FakePlatform fake;
     fake.startablePrograms = startable;
     startDesktopCalculator(fake, nullptr, [&](const QString& name) {
-        return name == installed ? "/usr/bin/" + name : QString();
+        return installed.split(' ').contains(name) ? "/usr/bin/" + name : QString();
     });
     QCOMPARE(fake.messages, messages);
     QCOMPARE(fake.started.size(), startable.size());
     if (!startable.isEmpty())
         QCOMPARE(fake.started.first().program, startable.first());
+#else
+    QSKIP("the search applies to Linux desktops");
+#endif
+}
+
+void TestMenus::calculatorOnPath_data()
+{
+    QTest::addColumn<QString>("path"); // "@" stands for the test's folder
+    QTest::addColumn<QString>("started");
+    QTest::addColumn<QStringList>("messages");
+    const QStringList none{"No desktop calculator was found on this computer."};
+    // The current folder holds a gnome-calculator and relbin/ a kcalc, both good.
+    QTest::newRow("a relative entry is not searched") << "relbin"
+                                                      << "" << none;
+    QTest::newRow("dot is not searched") << "."
+                                         << "" << none;
+    QTest::newRow("an empty entry (the current folder) is not searched") << ":@/empty"
+                                                                         << "" << none;
+    QTest::newRow("an absolute entry after relative ones is") << ".:relbin:@/good"
+                                                              << "@/good/xcalc" << QStringList();
+    QTest::newRow("one that fails to start is passed over for the next")
+        << "@/broken:@/good"
+        << "@/good/xcalc" << QStringList();
+    QTest::newRow("none starts: told so")
+        << "@/broken"
+        << "" << QStringList{"The desktop calculator could not be started."};
+}
+
+void TestMenus::calculatorOnPath()
+{
+#if defined(Q_OS_LINUX)
+    QFETCH(QString, path);
+    QFETCH(QString, started);
+    QFETCH(QStringList, messages);
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    auto makeProgram = [&](const QString& file, const QByteArray& content) {
+        QDir().mkpath(QFileInfo(file).path());
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.setPermissions(f.permissions() | QFile::ExeOwner);
+    };
+    const QByteArray good = "#!/bin/sh\nexit 0\n";
+    // Executable by its mode, but no format the system can run.
+    const QByteArray broken = "\x01\x02 not a program\n";
+    makeProgram(root + "/gnome-calculator", good);
+    makeProgram(root + "/relbin/kcalc", good);
+    makeProgram(root + "/good/xcalc", good);
+    makeProgram(root + "/broken/gnome-calculator", broken);
+    makeProgram(root + "/broken/galculator", broken);
+    QDir().mkpath(root + "/empty");
+
+    const QString oldPath = qEnvironmentVariable("PATH");
+    const QString oldCwd = QDir::currentPath();
+    qputenv("PATH", QString(path).replace('@', root).toLocal8Bit());
+    QDir::setCurrent(root);
+    FakePlatform fake;
+    fake.starter = [](const QString& program, const QStringList& arguments) {
+        return QProcess::startDetached(program, arguments);
+    };
+    startDesktopCalculator(fake, nullptr);
+    QDir::setCurrent(oldCwd);
+    qputenv("PATH", oldPath.toLocal8Bit());
+
+    QCOMPARE(fake.messages, messages);
+    QCOMPARE(fake.started.isEmpty() ? QString() : fake.started.first().program,
+             QString(started).replace('@', root));
 #else
     QSKIP("the search applies to Linux desktops");
 #endif

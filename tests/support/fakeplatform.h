@@ -27,6 +27,8 @@ public:
     QSize screen = QSize(1024 * 15, 768 * 15);
     bool settingsWritable = true;
     QStringList startablePrograms; // programs that "start"; all others fail
+    // When set, decides instead of startablePrograms (a test may start real ones).
+    std::function<bool(const QString&, const QStringList&)> starter;
     // Runs while a modal window is "open", so a test can click in it.
     std::function<void(QWidget*)> onModal;
 
@@ -65,7 +67,7 @@ public:
     }
     bool startProgram(const QString& program, const QStringList& arguments) override
     {
-        if (!startablePrograms.contains(program))
+        if (starter ? !starter(program, arguments) : !startablePrograms.contains(program))
             return false;
         started.append({program, arguments});
         return true;
