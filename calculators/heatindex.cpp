@@ -25,16 +25,17 @@ HeatIndex heatIndexF(double t, double rh)
         hi -= ((13.0 - rh) / 4.0) * std::sqrt((17.0 - std::fabs(t - 95.0)) / 17.0);
     else if (rh > 85.0 && t >= 80.0 && t <= 87.0)
         hi += ((rh - 85.0) / 10.0) * ((87.0 - t) / 5.0);
+    // The chart prints whole degrees: 137.3 (106 °F at 50 %) is on it.
+    if (std::round(hi) > kMaxChartF)
+        return HeatIndexWhy::BeyondChart;
     return hi;
 }
 
 const HeatRisk* heatRisk(double heatIndexF)
 {
-    // The chart's bands are drawn on its whole-degree values.
-    const double shown = std::round(heatIndexF);
     const HeatRisk* found = nullptr;
     for (const HeatRisk& level : kHeatRisks)
-        if (shown >= level.fromF)
+        if (heatIndexF >= level.fromF)
             found = &level;
     return found;
 }

@@ -7,12 +7,28 @@
 
 namespace cirranox {
 
-enum class HeatIndexWhy { TemperatureOutOfRange, HumidityOutOfRange };
+enum class HeatIndexWhy {
+    TemperatureOutOfRange,
+    HumidityOutOfRange,
+    BeyondChart, // the regression runs on far past anything Steadman tabulated
+};
 using HeatIndex = Outcome<HeatIndexWhy>;
 
 namespace heatindex {
 constexpr double kMinTempF = kMinAirTempF, kMaxTempF = kMaxAirTempF;
 constexpr double kMinHumidity = 0.0, kMaxHumidity = 100.0; // percent
+// The highest heat index the NWS chart prints, in whole degrees, 137 °F
+// (58 °C); beyond it a heat index is not given [NWS-HICHART]
+constexpr double kMaxChartF = 137.0, kMaxChartC = 58.0;
+
+constexpr Limits temperatureLimits(Units units)
+{
+    return airTemperatureLimits(units);
+}
+constexpr double chartTop(Units units)
+{
+    return units == Units::Metric ? kMaxChartC : kMaxChartF;
+}
 } // namespace heatindex
 
 // °F from °F and percent [NWS-HI]
@@ -38,8 +54,8 @@ inline constexpr HeatRisk kHeatRisks[] = {
     {125.0, "Extreme danger", "!!!!", "Extreme danger: heat stroke is highly likely."},
 };
 
-// The level a heat index falls in, read on whole degrees as the chart is, or
-// nullptr below the first.
+// The level a heat index falls in, or nullptr below the first. Pass the value
+// as the user reads it (rounded as shown), so the mark agrees with the number.
 const HeatRisk* heatRisk(double heatIndexF);
 
 } // namespace cirranox

@@ -1,5 +1,6 @@
 #include "humidity.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cirranox {
@@ -7,6 +8,8 @@ namespace cirranox {
 namespace {
 // Bolton's constants [BOLTON1980]
 constexpr double kE0 = 6.112, kA = 17.67, kB = 243.5;
+// The Magnus constants over ice [WMO-CIMO]
+constexpr double kAIce = 22.46, kBIce = 272.62;
 
 bool inRange(double tempC)
 {
@@ -21,6 +24,13 @@ std::optional<double> saturationVapourPressure(double tempC)
     return kE0 * std::exp(kA * tempC / (tempC + kB));
 }
 
+std::optional<double> saturationVapourPressureOverIce(double tempC)
+{
+    if (!inRange(tempC))
+        return std::nullopt;
+    return kE0 * std::exp(kAIce * tempC / (tempC + kBIce));
+}
+
 RelativeHumidity relativeHumidityFromDewpoint(double tempC, double dewpointC)
 {
     const auto es = saturationVapourPressure(tempC);
@@ -31,7 +41,9 @@ RelativeHumidity relativeHumidityFromDewpoint(double tempC, double dewpointC)
         return RelativeHumidityWhy::DewpointOutOfRange;
     if (dewpointC > tempC)
         return RelativeHumidityWhy::DewpointAboveTemperature;
-    return 100.0 * *e / *es;
+    // e and es are computed apart, so at saturation the ratio can land one
+    // rounding step above 1.
+    return std::min(100.0, 100.0 * *e / *es);
 }
 
 std::optional<double> relativeHumidityFromVapourPressure(double vapourHpa, double tempC)
@@ -39,7 +51,7 @@ std::optional<double> relativeHumidityFromVapourPressure(double vapourHpa, doubl
     const auto es = saturationVapourPressure(tempC);
     if (!es || !(vapourHpa > 0.0) || vapourHpa > *es)
         return std::nullopt;
-    return 100.0 * vapourHpa / *es;
+    return std::min(100.0, 100.0 * vapourHpa / *es);
 }
 
 std::optional<double> dewpointFromVapourPressure(double vapourHpa)
@@ -50,6 +62,16 @@ std::optional<double> dewpointFromVapourPressure(double vapourHpa)
     if (!(x < kA))
         return std::nullopt; // beyond any pressure water vapour can reach
     return kB * x / (kA - x);
+}
+
+std::optional<double> frostPointFromVapourPressure(double vapourHpa)
+{
+    if (!(vapourHpa > 0.0) || !std::isfinite(vapourHpa))
+        return std::nullopt;
+    const double x = std::log(vapourHpa / kE0);
+    if (!(x < kAIce))
+        return std::nullopt;
+    return kBIce * x / (kAIce - x);
 }
 
 } // namespace cirranox

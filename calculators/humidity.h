@@ -1,7 +1,8 @@
 #pragma once
-// Water vapour in air: saturation vapour pressure, relative humidity from the
-// dewpoint, and the dewpoint of a vapour pressure. Temperatures in °C,
-// pressures in hPa.
+// Water vapour in air: saturation vapour pressure over water and over ice,
+// relative humidity from the dewpoint, and the dewpoint of a vapour pressure.
+// Temperatures in °C, pressures in hPa. Relative humidity and the dewpoint are
+// with respect to water at every temperature, as is the meteorological custom.
 
 #include "outcome.h"
 #include "temperature.h"
@@ -19,6 +20,10 @@ constexpr double kMinTempC = kMinAirTempC, kMaxTempC = kMaxAirTempC;
 // Over plane water, hPa [BOLTON1980]
 std::optional<double> saturationVapourPressure(double tempC);
 
+// Over plane ice, hPa: the Magnus form over ice [WMO-CIMO]. Meaningful at or
+// below 0 °C, where it meets the water form (both give 6.112 hPa at 0 °C).
+std::optional<double> saturationVapourPressureOverIce(double tempC);
+
 enum class RelativeHumidityWhy {
     TemperatureOutOfRange,
     DewpointOutOfRange,
@@ -26,7 +31,7 @@ enum class RelativeHumidityWhy {
 };
 using RelativeHumidity = Outcome<RelativeHumidityWhy>;
 
-// Percent, from the air temperature and the dewpoint [BOLTON1980]
+// Percent, from the air temperature and the dewpoint, never above 100 [BOLTON1980]
 RelativeHumidity relativeHumidityFromDewpoint(double tempC, double dewpointC);
 
 // Percent, from the vapour pressure and the air temperature; nothing for a
@@ -36,5 +41,17 @@ std::optional<double> relativeHumidityFromVapourPressure(double vapourHpa, doubl
 // °C, Bolton's formula solved for the temperature; nothing for a vapour
 // pressure that is not positive [BOLTON1980]
 std::optional<double> dewpointFromVapourPressure(double vapourHpa);
+
+// °C, the temperature at which the vapour would saturate over ice: the Magnus
+// ice form solved for the temperature [WMO-CIMO]. What the Weather Bureau's
+// psychrometric tables print as the dewpoint below 32 °F [WB235].
+std::optional<double> frostPointFromVapourPressure(double vapourHpa);
+
+namespace vapour {
+constexpr Limits temperatureLimits(Units units)
+{
+    return airTemperatureLimits(units);
+}
+} // namespace vapour
 
 } // namespace cirranox

@@ -1,6 +1,16 @@
 #include "psychrometer.h"
 
+#include <algorithm>
+
 namespace cirranox {
+
+namespace {
+// e = e_s(Tw) - A (1 + 0.00115 Tw) p (T - Tw), A per °C [NWS-PSY]. The
+// Weather Bureau's tables take the same A for an iced bulb; the lower
+// theoretical ice value (5.82e-4) moves their frost points below 0 °F by up to
+// 17 °F [WB235].
+constexpr double kPsychrometerA = 0.00066, kPsychrometerB = 0.00115;
+} // namespace
 
 Outcome<PsychrometerWhy> psychrometricVapourPressure(double dryC, double wetC, double pressureHpa)
 {
@@ -13,8 +23,10 @@ Outcome<PsychrometerWhy> psychrometricVapourPressure(double dryC, double wetC, d
         return PsychrometerWhy::WetBulbAboveDryBulb;
     if (!(pressureHpa >= kMinPressureHpa && pressureHpa <= kMaxPressureHpa))
         return PsychrometerWhy::PressureOutOfRange;
-    const double ew = *saturationVapourPressure(wetC);
-    const double e = ew - 0.00066 * (1.0 + 0.00115 * wetC) * pressureHpa * (dryC - wetC);
+    const double ew =
+        wetC < 0.0 ? *saturationVapourPressureOverIce(wetC) : *saturationVapourPressure(wetC);
+    const double e =
+        ew - kPsychrometerA * (1.0 + kPsychrometerB * wetC) * pressureHpa * (dryC - wetC);
     if (!(e > 0.0))
         return PsychrometerWhy::TooDry;
     return e;
@@ -30,7 +42,8 @@ Outcome<PsychrometerWhy, Moisture> psychrometerMoisture(double dryC, double wetC
     const auto dewpoint = dewpointFromVapourPressure(e.value());
     if (!rh || !dewpoint)
         return PsychrometerWhy::TooDry; // cannot happen for a positive e below saturation
-    return Moisture{*rh, *dewpoint};
+    // Saturated air (equal bulbs) can come out a rounding step warm.
+    return Moisture{*rh, std::min(*dewpoint, dryC)};
 }
 
 } // namespace cirranox

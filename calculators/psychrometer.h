@@ -4,6 +4,7 @@
 
 #include "humidity.h"
 #include "outcome.h"
+#include "pressure.h"
 
 namespace cirranox {
 
@@ -19,15 +20,28 @@ namespace psychrometer {
 constexpr double kMinTempC = vapour::kMinTempC, kMaxTempC = vapour::kMaxTempC;
 // From the highest mountain tops to the deepest surface lows, with room.
 constexpr double kMinPressureHpa = 300.0, kMaxPressureHpa = 1100.0;
+
+constexpr Limits temperatureLimits(Units units)
+{
+    return vapour::temperatureLimits(units);
+}
+// The inch ends are the hectopascal ends, which are what is checked.
+constexpr Limits pressureLimits(Units units)
+{
+    return byUnits(units, {hpaToInHg(kMinPressureHpa), hpaToInHg(kMaxPressureHpa)},
+                   {kMinPressureHpa, kMaxPressureHpa});
+}
 } // namespace psychrometer
 
-// Vapour pressure of the air, hPa, from a ventilated psychrometer [NWS-PSY]
+// Vapour pressure of the air, hPa, from a ventilated psychrometer [NWS-PSY].
+// A wet bulb below 0 °C is read as iced: it evaporates from ice, so its
+// saturation is over ice, as the Weather Bureau's tables take it [WB235].
 Outcome<PsychrometerWhy> psychrometricVapourPressure(double dryC, double wetC, double pressureHpa);
 
 struct Moisture
 {
-    double relativeHumidity; // percent
-    double dewpointC;
+    double relativeHumidity; // percent, with respect to water, never above 100
+    double dewpointC;        // with respect to water, never above the dry bulb
 };
 
 // Relative humidity and dewpoint from the readings [NWS-PSY] [BOLTON1980]

@@ -18,55 +18,68 @@ using enum SevereIndex;
 // guidance (the Air Weather Service manual has only three Lifted Index steps);
 // the K Index follows George's coverage values for the flat country east of
 // the Rockies (the manual's western values run 5 lower).
-constexpr SevereBand kBands[] = {
-    // index        low    incl  high   incl  range            category  meaning
-    {TotalTotals, -kInf, kOut, 44, kOut, u"below 44", u"weak", u"thunderstorms unlikely"}, // [AWS-TR79-006]
-    {TotalTotals, 44, kIn, 46, kOut, u"44 to 45", u"marginal", u"isolated thunderstorms"}, // [AWS-TR79-006]
-    {TotalTotals, 46, kIn, 48, kOut, u"46 to 47", u"moderate", u"scattered thunderstorms"}, // [AWS-TR79-006]
-    {TotalTotals, 48, kIn, 50, kOut, u"48 to 49", u"strong",
-     u"scattered thunderstorms, isolated severe ones"}, // [AWS-TR79-006]
-    {TotalTotals, 50, kIn, 52, kOut, u"50 to 51", u"very strong",
-     u"scattered thunderstorms, a few severe, isolated tornadoes"}, // [AWS-TR79-006]
-    {TotalTotals, 52, kIn, 56, kOut, u"52 to 55", u"intense",
-     u"scattered to numerous thunderstorms, a few to scattered severe, a few tornadoes"}, // [AWS-TR79-006]
-    {TotalTotals, 56, kIn, kInf, kOut, u"56 or more", u"extreme",
-     u"numerous thunderstorms, scattered severe ones and tornadoes"}, // [AWS-TR79-006]
+constexpr SevereBand
+    kBands
+        [] =
+            {
+                // index        low    incl  high   incl  range            category  meaning
+                {TotalTotals, -kInf, kOut, 44, kOut, u"below 44", u"weak",
+                 u"thunderstorms unlikely"}, // [AWS-TR79-006]
+                {TotalTotals, 44, kIn, 46, kOut, u"44 to 45", u"marginal",
+                 u"isolated thunderstorms"}, // [AWS-TR79-006]
+                {TotalTotals, 46, kIn, 48, kOut, u"46 to 47", u"moderate",
+                 u"scattered thunderstorms"}, // [AWS-TR79-006]
+                {TotalTotals, 48, kIn, 50, kOut, u"48 to 49", u"strong",
+                 u"scattered thunderstorms, isolated severe ones"}, // [AWS-TR79-006]
+                {TotalTotals, 50, kIn, 52, kOut, u"50 to 51", u"very strong",
+                 u"scattered thunderstorms, a few severe, isolated tornadoes"}, // [AWS-TR79-006]
+                {TotalTotals, 52, kIn, 56, kOut, u"52 to 55", u"intense",
+                 u"scattered to numerous thunderstorms, a few to scattered severe, a few "
+                 u"tornadoes"}, // [AWS-TR79-006]
+                {TotalTotals, 56, kIn, kInf, kOut, u"56 or more", u"extreme",
+                 u"numerous thunderstorms, scattered severe ones and tornadoes"}, // [AWS-TR79-006]
 
-    {KIndex, -kInf, kOut, 20, kOut, u"below 20", u"low", u"air-mass thunderstorms unlikely"}, // [AWS-TR79-006]
-    {KIndex, 20, kIn, 26, kOut, u"20 to 25", u"slight", u"isolated air-mass thunderstorms"}, // [AWS-TR79-006]
-    {KIndex, 26, kIn, 31, kOut, u"26 to 30", u"moderate",
-     u"widely scattered air-mass thunderstorms"}, // [AWS-TR79-006]
-    {KIndex, 31, kIn, 36, kOut, u"31 to 35", u"high", u"scattered air-mass thunderstorms"}, // [AWS-TR79-006]
-    {KIndex, 36, kIn, kInf, kOut, u"36 or more", u"very high",
-     u"numerous air-mass thunderstorms"}, // [AWS-TR79-006]
+                {KIndex, -kInf, kOut, 20, kOut, u"below 20", u"low",
+                 u"air-mass thunderstorms unlikely"}, // [AWS-TR79-006]
+                {KIndex, 20, kIn, 26, kOut, u"20 to 25", u"slight",
+                 u"isolated air-mass thunderstorms"}, // [AWS-TR79-006]
+                {KIndex, 26, kIn, 31, kOut, u"26 to 30", u"moderate",
+                 u"widely scattered air-mass thunderstorms"}, // [AWS-TR79-006]
+                {KIndex, 31, kIn, 36, kOut, u"31 to 35", u"high",
+                 u"scattered air-mass thunderstorms"}, // [AWS-TR79-006]
+                {KIndex, 36, kIn, kInf, kOut, u"36 or more", u"very high",
+                 u"numerous air-mass thunderstorms"}, // [AWS-TR79-006]
 
-    {LiftedIndex, 0, kOut, kInf, kOut, u"above 0", u"stable",
-     u"thunderstorms unlikely without strong lifting"}, // [UKAWC-LI]
-    {LiftedIndex, -3, kOut, 0, kIn, u"0 to \u22123", u"marginally unstable",
-     u"thunderstorms possible with a good trigger"}, // [UKAWC-LI]
-    {LiftedIndex, -6, kOut, -3, kIn, u"\u22123 to \u22126", u"moderately unstable",
-     u"thunderstorms likely, some strong"}, // [UKAWC-LI]
-    {LiftedIndex, -9, kIn, -6, kIn, u"\u22126 to \u22129", u"very unstable",
-     u"severe thunderstorms possible"}, // [UKAWC-LI]
-    {LiftedIndex, -kInf, kOut, -9, kOut, u"below \u22129", u"extremely unstable",
-     u"severe thunderstorms and tornadoes possible"}, // [UKAWC-LI]
+                {LiftedIndex, 0, kOut, kInf, kOut, u"above 0", u"stable",
+                 u"thunderstorms unlikely without strong lifting"}, // [UKAWC-LI]
+                {LiftedIndex, -3, kOut, 0, kIn, u"0 to \u22123", u"marginally unstable",
+                 u"thunderstorms possible with a good trigger"}, // [UKAWC-LI]
+                {LiftedIndex, -6, kOut, -3, kIn, u"\u22123 to \u22126", u"moderately unstable",
+                 u"thunderstorms likely, some strong"}, // [UKAWC-LI]
+                {LiftedIndex, -9, kIn, -6, kIn, u"\u22126 to \u22129", u"very unstable",
+                 u"severe thunderstorms possible"}, // [UKAWC-LI]
+                {LiftedIndex, -kInf, kOut, -9, kOut, u"below \u22129", u"extremely unstable",
+                 u"severe thunderstorms and tornadoes possible"}, // [UKAWC-LI]
 
-    {Sweat, -kInf, kOut, 250, kOut, u"below 250", u"low", u"severe thunderstorms unlikely"}, // [AWS-TR79-006]
-    {Sweat, 250, kIn, 300, kOut, u"250 to 299", u"marginal",
-     u"severe thunderstorms only with strong lifting"}, // [AWS-TR79-006]
-    {Sweat, 300, kIn, 400, kOut, u"300 to 399", u"high", u"severe thunderstorms possible"}, // [AWS-TR79-006]
-    {Sweat, 400, kIn, kInf, kOut, u"400 or more", u"very high",
-     u"severe thunderstorms and tornadoes possible"}, // [AWS-TR79-006]
+                {Sweat, -kInf, kOut, 250, kOut, u"below 250", u"low",
+                 u"severe thunderstorms unlikely"}, // [AWS-TR79-006]
+                {Sweat, 250, kIn, 300, kOut, u"250 to 299", u"marginal",
+                 u"severe thunderstorms only with strong lifting"}, // [AWS-TR79-006]
+                {Sweat, 300, kIn, 400, kOut, u"300 to 399", u"high",
+                 u"severe thunderstorms possible"}, // [AWS-TR79-006]
+                {Sweat, 400, kIn, kInf, kOut, u"400 or more", u"very high",
+                 u"severe thunderstorms and tornadoes possible"}, // [AWS-TR79-006]
 
-    {Cape, -kInf, kOut, 0, kIn, u"0 J/kg", u"stable", u"no energy for rising air"}, // [NASP-CAPE]
-    {Cape, 0, kOut, 1000, kOut, u"0 to 1000 J/kg", u"marginally unstable",
-     u"weak updrafts, ordinary showers and storms"}, // [NASP-CAPE]
-    {Cape, 1000, kIn, 2500, kOut, u"1000 to 2500 J/kg", u"moderately unstable",
-     u"strong thunderstorms possible"}, // [NASP-CAPE]
-    {Cape, 2500, kIn, 3500, kOut, u"2500 to 3500 J/kg", u"very unstable",
-     u"severe thunderstorms possible"}, // [NASP-CAPE]
-    {Cape, 3500, kIn, kInf, kOut, u"3500 J/kg or more", u"extremely unstable",
-     u"violent updrafts, severe storms with large hail possible"}, // [NASP-CAPE]
+                {Cape, -kInf, kOut, 0, kIn, u"0 J/kg", u"stable",
+                 u"no energy for rising air"}, // [NASP-CAPE]
+                {Cape, 0, kOut, 1000, kOut, u"0 to 1000 J/kg", u"marginally unstable",
+                 u"weak updrafts, ordinary showers and storms"}, // [NASP-CAPE]
+                {Cape, 1000, kIn, 2500, kOut, u"1000 to 2500 J/kg", u"moderately unstable",
+                 u"strong thunderstorms possible"}, // [NASP-CAPE]
+                {Cape, 2500, kIn, 3500, kOut, u"2500 to 3500 J/kg", u"very unstable",
+                 u"severe thunderstorms possible"}, // [NASP-CAPE]
+                {Cape, 3500, kIn, kInf, kOut, u"3500 J/kg or more", u"extremely unstable",
+                 u"violent updrafts, severe storms with large hail possible"}, // [NASP-CAPE]
 };
 
 struct IndexInfo

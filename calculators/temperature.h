@@ -1,6 +1,8 @@
 #pragma once
 // Temperature scale conversions the calculators share.
 
+#include "domain.h"
+
 namespace cirranox {
 
 constexpr double fahrenheitToCelsius(double f)
@@ -17,5 +19,10 @@ constexpr double celsiusToFahrenheit(double c)
 // the formulas are far past the data they were fitted to.
 constexpr double kMinAirTempF = -130.0, kMaxAirTempF = 140.0;
 constexpr double kMinAirTempC = -90.0, kMaxAirTempC = 60.0;
+
+constexpr Limits airTemperatureLimits(Units units)
+{
+    return byUnits(units, {kMinAirTempF, kMaxAirTempF}, {kMinAirTempC, kMaxAirTempC});
+}
 
 } // namespace cirranox

@@ -18,6 +18,15 @@ constexpr double kMinTempF = kMinAirTempF, kMaxTempF = 50.0;
 constexpr double kMinTempC = kMinAirTempC, kMaxTempC = 10.0;
 constexpr double kMinWindMph = 3.0, kMaxWindMph = 300.0; // the minimum itself is excluded
 constexpr double kMinWindKmh = 4.8, kMaxWindKmh = 480.0; // the minimum itself is excluded
+
+constexpr Limits temperatureLimits(Units units)
+{
+    return byUnits(units, {kMinTempF, kMaxTempF}, {kMinTempC, kMaxTempC});
+}
+constexpr Limits windLimits(Units units)
+{
+    return byUnits(units, {kMinWindMph, kMaxWindMph}, {kMinWindKmh, kMaxWindKmh});
+}
 } // namespace windchill
 
 // °F from °F and mph [FCM-R19-2003]

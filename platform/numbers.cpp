@@ -17,7 +17,10 @@ struct Scanned
     int magnitude = 0; // decimal exponent of the leading significant digit
 };
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 std::optional<Scanned> scan(QStringView text, QChar localePoint)
 {
@@ -122,8 +125,8 @@ QString formatNumber(double value, NumberPattern pattern, const QLocale& locale)
 
     // Shortest round-trip digits in scientific form: d.ddddde±x.
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                                   std::chars_format::scientific);
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
     const std::string sci(buf, res.ptr);
     const auto ePos = sci.find('e');
     std::string digits;
@@ -170,6 +173,13 @@ QString formatNumber(double value, NumberPattern pattern, const QLocale& locale)
         out += QString::fromLatin1(all.data() + all.size() - decimals, decimals);
     }
     return out;
+}
+
+double roundedAsShown(double value, NumberPattern pattern)
+{
+    if (!std::isfinite(value))
+        return value;
+    return parseNumber(formatNumber(value, pattern)).value_or(value);
 }
 
 QString numberToText(double value)

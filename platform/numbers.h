@@ -32,6 +32,10 @@ inline bool isNumber(QStringView text, const QLocale& locale = QLocale::c())
 // The decimal separator is the locale's. Not-finite values give an empty text.
 QString formatNumber(double value, NumberPattern pattern, const QLocale& locale = QLocale::c());
 
+// The value a user reads in formatNumber's text, as a double: the mark or
+// category beside a result is then taken on what the user sees.
+double roundedAsShown(double value, NumberPattern pattern);
+
 // The shortest C-form text that parseNumber reads back to the same value.
 QString numberToText(double value);
 

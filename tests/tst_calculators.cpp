@@ -70,6 +70,11 @@ private Q_SLOTS:
     void psychrometerTables();
     void psychrometerDomain_data();
     void psychrometerDomain();
+    void psychrometerIcedBulbTables_data();
+    void psychrometerIcedBulbTables();
+    void psychrometerAtFreezing_data();
+    void psychrometerAtFreezing();
+    void saturationNeverExceeded();
 };
 
 void TestCalculators::windChillFahrenheitChart_data()
@@ -271,7 +276,13 @@ void TestCalculators::heatIndexDomain_data()
     QTest::newRow("100 % is inside") << 85.0 << 100.0 << true << none;
     QTest::newRow("100.1 % is outside")
         << 85.0 << 100.1 << false << HeatIndexWhy::HumidityOutOfRange;
-    QTest::newRow("140 F is inside") << 140.0 << 10.0 << true << none;
+    QTest::newRow("140 F is inside") << 140.0 << 0.0 << true << none;
+    // The chart prints whole degrees up to 137 F [NWS-HICHART]
+    QTest::newRow("106 F at 50 % is 137.3, on the chart") << 106.0 << 50.0 << true << none;
+    QTest::newRow("110 F at 45 % is 143.4, beyond the chart")
+        << 110.0 << 45.0 << false << HeatIndexWhy::BeyondChart;
+    QTest::newRow("140 F at 100 % is beyond the chart, not 642.3")
+        << 140.0 << 100.0 << false << HeatIndexWhy::BeyondChart;
     QTest::newRow("140.1 F is outside")
         << 140.1 << 10.0 << false << HeatIndexWhy::TemperatureOutOfRange;
     QTest::newRow("-130.1 F is outside")
@@ -296,16 +307,16 @@ void TestCalculators::heatRiskLevels_data()
 {
     QTest::addColumn<double>("heatIndex");
     QTest::addColumn<QString>("marker");
-    // The shaded bands of the NWS Heat Index Chart [NWS-HICHART], read
-    // on whole degrees, as the chart shows them.
-    QTest::newRow("79.4 F has no level") << 79.4 << "";
-    QTest::newRow("79.5 F reads 80, caution") << 79.5 << "!";
-    QTest::newRow("89.4 F is caution") << 89.4 << "!";
-    QTest::newRow("90 F is extreme caution") << 90.0 << "!!";
-    QTest::newRow("102.4 F is extreme caution") << 102.4 << "!!";
-    QTest::newRow("103 F is danger") << 103.0 << "!!!";
-    QTest::newRow("124.4 F is danger") << 124.4 << "!!!";
-    QTest::newRow("124.5 F reads 125, extreme danger") << 124.5 << "!!!!";
+    // The shaded bands of the NWS Heat Index Chart [NWS-HICHART], taken on
+    // the value as shown, to the tenth.
+    QTest::newRow("79.9 F has no level") << 79.9 << "";
+    QTest::newRow("80.0 F is caution") << 80.0 << "!";
+    QTest::newRow("89.9 F is caution") << 89.9 << "!";
+    QTest::newRow("90.0 F is extreme caution") << 90.0 << "!!";
+    QTest::newRow("102.9 F is extreme caution") << 102.9 << "!!";
+    QTest::newRow("103.0 F is danger") << 103.0 << "!!!";
+    QTest::newRow("124.9 F is danger") << 124.9 << "!!!";
+    QTest::newRow("125.0 F is extreme danger") << 125.0 << "!!!!";
 }
 
 void TestCalculators::heatRiskLevels()
@@ -512,6 +523,111 @@ void TestCalculators::psychrometerDomain()
     if (dryC == wetC) {
         QCOMPARE_NEAR(m->relativeHumidity, 100.0, 1e-9);
         QCOMPARE_NEAR(m->dewpointC, dryC, 1e-9);
+    }
+}
+
+void TestCalculators::psychrometerIcedBulbTables_data()
+{
+    QTest::addColumn<double>("dryF");
+    QTest::addColumn<double>("depressionF");
+    QTest::addColumn<double>("pressureInHg");
+    QTest::addColumn<double>("frostPointF"); // what the tables print as the dewpoint
+    QTest::addColumn<double>("tolerance");
+    // The tables print whole degrees; this cold, a hundredth of a hectopascal
+    // moves the frost point about a degree, so rows near the dry end get 2 F.
+    // NWS El Paso, Psychrometric Tables, table 2 (29.00 in) [WB235], visited 2026-Dec-22
+    QTest::newRow("29 in, -40 F less 0.1 is -45 F") << -40.0 << 0.1 << 29.0 << -45.0 << 1.0;
+    QTest::newRow("29 in, -40 F less 0.2 is -51 F") << -40.0 << 0.2 << 29.0 << -51.0 << 1.5;
+    QTest::newRow("29 in, -30 F less 0.1 is -33 F") << -30.0 << 0.1 << 29.0 << -33.0 << 1.0;
+    QTest::newRow("29 in, -30 F less 0.3 is -41 F") << -30.0 << 0.3 << 29.0 << -41.0 << 1.5;
+    QTest::newRow("29 in, -30 F less 0.5 is -54 F") << -30.0 << 0.5 << 29.0 << -54.0 << 2.0;
+    // Table 3 (27.00 in) [WB235]
+    QTest::newRow("27 in, -40 F less 0.2 is -50 F") << -40.0 << 0.2 << 27.0 << -50.0 << 1.5;
+    QTest::newRow("27 in, -30 F less 0.1 is -32 F") << -30.0 << 0.1 << 27.0 << -32.0 << 1.0;
+    QTest::newRow("27 in, -30 F less 0.5 is -51 F") << -30.0 << 0.5 << 27.0 << -51.0 << 2.0;
+    // Table 4 (25.00 in) [WB235]
+    QTest::newRow("25 in, 20 F less 6.2 is -12 F") << 20.0 << 6.2 << 25.0 << -12.0 << 1.0;
+    QTest::newRow("25 in, 20 F less 7.0 is -24 F") << 20.0 << 7.0 << 25.0 << -24.0 << 1.0;
+    QTest::newRow("25 in, 18 F less 6.8 is -33 F") << 18.0 << 6.8 << 25.0 << -33.0 << 2.0;
+    QTest::newRow("25 in, 16 F less 6.4 is -40 F") << 16.0 << 6.4 << 25.0 << -40.0 << 1.0;
+    // Table 5 (23.00 in) [WB235]
+    QTest::newRow("23 in, -40 F less 0.1 is -44 F") << -40.0 << 0.1 << 23.0 << -44.0 << 1.0;
+    QTest::newRow("23 in, -40 F less 0.3 is -56 F") << -40.0 << 0.3 << 23.0 << -56.0 << 1.0;
+    QTest::newRow("23 in, -30 F less 0.5 is -47 F") << -30.0 << 0.5 << 23.0 << -47.0 << 2.0;
+}
+
+void TestCalculators::psychrometerIcedBulbTables()
+{
+    QFETCH(double, dryF);
+    QFETCH(double, depressionF);
+    QFETCH(double, pressureInHg);
+    QFETCH(double, frostPointF);
+    QFETCH(double, tolerance);
+    const auto e = psychrometricVapourPressure(fahrenheitToCelsius(dryF),
+                                               fahrenheitToCelsius(dryF - depressionF),
+                                               inHgToHpa(pressureInHg));
+    QVERIFY(e.ok());
+    // Below 32 F the tables' dewpoint is the frost point of the vapour.
+    const auto frostPoint = frostPointFromVapourPressure(e.value());
+    QVERIFY(frostPoint.has_value());
+    QCOMPARE_NEAR(celsiusToFahrenheit(*frostPoint), frostPointF, tolerance);
+    // The panel shows the dewpoint over water, which lies below the frost point.
+    const auto m =
+        psychrometerMoisture(fahrenheitToCelsius(dryF), fahrenheitToCelsius(dryF - depressionF),
+                             inHgToHpa(pressureInHg));
+    QVERIFY(m.ok());
+    QVERIFY(m->dewpointC < *frostPoint);
+}
+
+void TestCalculators::psychrometerAtFreezing_data()
+{
+    QTest::addColumn<double>("wetC");
+    QTest::addColumn<bool>("iced");
+    QTest::newRow("wet bulb 0.5 C is water") << 0.5 << false;
+    QTest::newRow("wet bulb 0 C is water") << 0.0 << false;
+    QTest::newRow("wet bulb -0.5 C is iced") << -0.5 << true;
+    QTest::newRow("wet bulb -20 C is iced") << -20.0 << true;
+}
+
+void TestCalculators::psychrometerAtFreezing()
+{
+    QFETCH(double, wetC);
+    QFETCH(bool, iced);
+    // Equal bulbs: the air is saturated over what covers the bulb.
+    const auto e = psychrometricVapourPressure(wetC, wetC, 1000.0);
+    QVERIFY(e.ok());
+    const double saturation =
+        iced ? *saturationVapourPressureOverIce(wetC) : *saturationVapourPressure(wetC);
+    QCOMPARE_NEAR(e.value(), saturation, 1e-12);
+    // Either side of 0 C the readings run on without a step: the two fits
+    // meet at 6.112 hPa and share the psychrometer constant.
+    const auto below = psychrometerMoisture(3.0, -0.001, 1000.0);
+    const auto above = psychrometerMoisture(3.0, 0.001, 1000.0);
+    QVERIFY(below.ok() && above.ok());
+    QCOMPARE_NEAR(above->dewpointC - below->dewpointC, 0.0, 0.01);
+}
+
+void TestCalculators::saturationNeverExceeded()
+{
+    // Dewpoint at the temperature, and equal bulbs, across the whole range
+    // in steps of 0.05 C: 100.00000000000001 % once showed at -25 C.
+    for (int step = -1800; step <= 1200; ++step) {
+        const double t = step / 20.0;
+        const RelativeHumidity rh = relativeHumidityFromDewpoint(t, t);
+        QVERIFY(rh.ok());
+        if (!(rh.value() <= 100.0 && rh.value() > 100.0 - 1e-9))
+            QFAIL(qPrintable(
+                QString("RH at T = Td = %1 C is %2").arg(t).arg(rh.value(), 0, 'g', 17)));
+        for (const double p : {300.0, 1013.25, 1100.0}) {
+            const auto m = psychrometerMoisture(t, t, p);
+            QVERIFY(m.ok());
+            if (!(m->relativeHumidity <= 100.0 && m->dewpointC <= t))
+                QFAIL(qPrintable(QString("equal bulbs at %1 C, %2 hPa: %3 %, dewpoint %4 C")
+                                     .arg(t)
+                                     .arg(p)
+                                     .arg(m->relativeHumidity, 0, 'g', 17)
+                                     .arg(m->dewpointC, 0, 'g', 17)));
+        }
     }
 }
 

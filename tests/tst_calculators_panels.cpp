@@ -298,10 +298,16 @@ void TestCalculatorPanels::resultsAgreeWithCharts_data()
         << kHeatIndex << "C"
         << "CelsiusOption" << QStringList{"RH=60", "temp=35.5555556"} << false << "outc"
         << (116.0 - 32.0) / 1.8 << 0.5 / 1.8 << "" << 1 << QStringList{"optc=!!!"};
-    QTest::newRow("80 F at 40 % reads 80 F, caution")
+    // The risk mark follows the number as shown: 79.93 shows 79.9, no mark;
+    // 79.96 shows 80.0, caution.
+    QTest::newRow("80 F at 40 % reads 79.9 F, no mark")
         << kHeatIndex << "C"
-        << "" << QStringList{"RH=40", "temp=80"} << false << "outf" << 80.0 << 0.5 << "" << 1
-        << QStringList{"optf=!"};
+        << "" << QStringList{"RH=40", "temp=80"} << false << "outf" << 79.9 << 0.0 << "" << 1
+        << QStringList{"optf=", "optc="};
+    QTest::newRow("81 F at 32 % reads 80.0 F, caution")
+        << kHeatIndex << "C"
+        << "" << QStringList{"RH=32", "temp=81"} << false << "outf" << 80.0 << 0.0 << "" << 1
+        << QStringList{"optf=!", "optc=!"};
     // Smithsonian saturation vapour pressures, 12.272 / 23.373 hPa [LIST1951];
     // shown to the whole percent.
     QTest::newRow("68 F with dewpoint 50 F is 52.5 %")
@@ -328,8 +334,14 @@ void TestCalculatorPanels::resultsAgreeWithCharts_data()
         << 50.0 << 0.5 << " °F" << 1 << QStringList();
     QTest::newRow("equal bulbs in millibars are saturated air")
         << kMoisture << "C"
+        << "optC2" << QStringList{"txtDry=3.5", "txtWet=3.5", "txtPressure=850"} << false
+        << "lblDew1" << 3.5 << 0.0 << " °C" << 1 << QStringList{"lblRel=100 %", "lblDew1=3.5 °C"};
+    // An iced bulb: saturated over ice, which is 97 % over water at -3.5 C,
+    // with the dewpoint over water half a degree lower (Magnus, [WMO-CIMO]).
+    QTest::newRow("equal iced bulbs in millibars are 97 %")
+        << kMoisture << "C"
         << "optC2" << QStringList{"txtDry=-3.5", "txtWet=-3.5", "txtPressure=850"} << false
-        << "lblDew1" << -3.5 << 0.0 << " °C" << 1 << QStringList{"lblRel=100 %", "lblDew1=-3.5 °C"};
+        << "lblDew1" << -4.0 << 0.05 << " °C" << 1 << QStringList{"lblRel=97 %"};
 }
 
 void TestCalculatorPanels::resultsAgreeWithCharts()
@@ -409,6 +421,14 @@ void TestCalculatorPanels::badInputIsOneSentence_data()
     QTest::newRow("heat index, temperature not a number")
         << kHeatIndex << "" << QStringList{"RH=50", "temp=hot"}
         << "The temperature must be a number.";
+    QTest::newRow("heat index, 140 F at 100 % is beyond the chart")
+        << kHeatIndex << "" << QStringList{"RH=100", "temp=140"}
+        << "These readings are beyond the heat index chart, which ends at 137 °F; heat stroke "
+           "is highly likely.";
+    QTest::newRow("heat index, 45 C at 60 % is beyond the chart")
+        << kHeatIndex << "CelsiusOption" << QStringList{"RH=60", "temp=45"}
+        << "These readings are beyond the heat index chart, which ends at 58 °C; heat stroke "
+           "is highly likely.";
     QTest::newRow("heat index, 61 C")
         << kHeatIndex << "CelsiusOption" << QStringList{"RH=50", "temp=61"}
         << "The heat index is given only for temperatures from -90 to 60 °C.";

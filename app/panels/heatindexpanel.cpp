@@ -73,30 +73,40 @@ void HeatIndexPanel::calculate()
         return;
 
     const bool celsius = ui->CelsiusOption->isChecked();
+    const Units units = celsius ? Units::Metric : Units::Imperial;
     const HeatIndex hi =
         heatIndexF(celsius ? celsiusToFahrenheit(*temperature) : *temperature, *humidity);
     if (!hi) {
         const Platform& p = platform();
         auto whole = [&p](double v) { return p.format(v, NumberPattern::Whole); };
-        if (hi.why() == HeatIndexWhy::HumidityOutOfRange)
+        const QString& unit = celsius ? kCelsius : kFahrenheit;
+        const Limits t = heatindex::temperatureLimits(units);
+        switch (hi.why()) {
+        case HeatIndexWhy::HumidityOutOfRange:
             platform().showMessage(
                 this, tr("The relative humidity must be from %1 to %2 %.")
                           .arg(whole(heatindex::kMinHumidity), whole(heatindex::kMaxHumidity)));
-        else
+            break;
+        case HeatIndexWhy::TemperatureOutOfRange:
             platform().showMessage(
                 this, tr("The heat index is given only for temperatures from %1 to %2 %3.")
-                          .arg(whole(celsius ? fahrenheitToCelsius(heatindex::kMinTempF)
-                                             : heatindex::kMinTempF),
-                               whole(celsius ? fahrenheitToCelsius(heatindex::kMaxTempF)
-                                             : heatindex::kMaxTempF),
-                               celsius ? kCelsius : kFahrenheit));
+                          .arg(whole(t.min), whole(t.max), unit));
+            break;
+        case HeatIndexWhy::BeyondChart:
+            platform().showMessage(
+                this, tr("These readings are beyond the heat index chart, which ends at %1 %2; "
+                         "heat stroke is highly likely.")
+                          .arg(whole(heatindex::chartTop(units)), unit));
+            break;
+        }
         return;
     }
-    // The units stand in their own labels beside the two results.
+    // The units stand in their own labels beside the two results; the mark
+    // is read on the number as shown.
     ui->outf->setText(platform().format(hi.value(), NumberPattern::OneDecimal));
     ui->outc->setText(
         platform().format(fahrenheitToCelsius(hi.value()), NumberPattern::OneDecimal));
-    const HeatRisk* risk = heatRisk(hi.value());
+    const HeatRisk* risk = heatRisk(roundedAsShown(hi.value(), NumberPattern::OneDecimal));
     setRisk(ui->optf, risk);
     setRisk(ui->optc, risk);
 }

@@ -57,8 +57,9 @@ void HumidityPanel::calculate()
     const RelativeHumidity rh = relativeHumidityFromDewpoint(toC(*temperature), toC(*dewpoint));
     if (!rh) {
         const Platform& p = platform();
-        const QString low = p.format(celsius ? kMinAirTempC : kMinAirTempF, NumberPattern::Whole);
-        const QString high = p.format(celsius ? kMaxAirTempC : kMaxAirTempF, NumberPattern::Whole);
+        const Limits t = vapour::temperatureLimits(celsius ? Units::Metric : Units::Imperial);
+        const QString low = p.format(t.min, NumberPattern::Whole);
+        const QString high = p.format(t.max, NumberPattern::Whole);
         const QString& unit = celsius ? kCelsius : kFahrenheit;
         switch (rh.why()) {
         case RelativeHumidityWhy::TemperatureOutOfRange:

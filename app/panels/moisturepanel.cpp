@@ -72,9 +72,14 @@ void MoisturePanel::calculate()
         psychrometerMoisture(toC(*dry), toC(*wet), metric ? *pressure : inHgToHpa(*pressure));
     if (!moisture) {
         const Platform& p = platform();
+        const Units units = metric ? Units::Metric : Units::Imperial;
         const QString& unit = metric ? kCelsius : kFahrenheit;
-        const QString low = p.format(metric ? kMinAirTempC : kMinAirTempF, NumberPattern::Whole);
-        const QString high = p.format(metric ? kMaxAirTempC : kMaxAirTempF, NumberPattern::Whole);
+        const Limits t = psychrometer::temperatureLimits(units);
+        const Limits pressureEnds = psychrometer::pressureLimits(units);
+        const NumberPattern pressurePattern =
+            metric ? NumberPattern::Whole : NumberPattern::TwoDecimals;
+        const QString low = p.format(t.min, NumberPattern::Whole);
+        const QString high = p.format(t.max, NumberPattern::Whole);
         QString text;
         switch (moisture.why()) {
         case PsychrometerWhy::DryBulbOutOfRange:
@@ -87,14 +92,10 @@ void MoisturePanel::calculate()
             text = tr("The wet-bulb temperature cannot be above the dry-bulb temperature.");
             break;
         case PsychrometerWhy::PressureOutOfRange:
-            text = metric ? tr("The station pressure must be from %1 to %2 millibars.")
-                                .arg(p.format(psychrometer::kMinPressureHpa, NumberPattern::Whole),
-                                     p.format(psychrometer::kMaxPressureHpa, NumberPattern::Whole))
-                          : tr("The station pressure must be from %1 to %2 In. Hg.")
-                                .arg(p.format(hpaToInHg(psychrometer::kMinPressureHpa),
-                                              NumberPattern::TwoDecimals),
-                                     p.format(hpaToInHg(psychrometer::kMaxPressureHpa),
-                                              NumberPattern::TwoDecimals));
+            text =
+                tr("The station pressure must be from %1 to %2 %3.")
+                    .arg(p.format(pressureEnds.min, pressurePattern),
+                         p.format(pressureEnds.max, pressurePattern), metric ? kMillibars : kInHg);
             break;
         case PsychrometerWhy::TooDry:
             text = tr("These readings are drier than the psychrometer formula can resolve; "

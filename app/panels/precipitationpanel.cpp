@@ -4,7 +4,8 @@
 
 namespace cirranox {
 
-PrecipitationPanel::PrecipitationPanel(QWidget* parent) : Panel(parent), ui(new Ui::PrecipitationPanel)
+PrecipitationPanel::PrecipitationPanel(QWidget* parent)
+    : Panel(parent), ui(new Ui::PrecipitationPanel)
 {
     ui->setupUi(this);
 }

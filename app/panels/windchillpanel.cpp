@@ -77,15 +77,15 @@ void WindChillPanel::calculate()
         metric ? windChillC(*temperature, *wind) : windChillF(*temperature, *wind);
     if (!chill) {
         const bool temperatureOff = chill.why() == WindChillWhy::TemperatureOutOfRange;
+        const Units units = metric ? Units::Metric : Units::Imperial;
+        const Limits ends =
+            temperatureOff ? windchill::temperatureLimits(units) : windchill::windLimits(units);
         const QString text =
             temperatureOff
                 ? tr("Wind chill is defined only for temperatures from %1 to %2 %3.")
-                      .arg(bound(metric ? windchill::kMinTempC : windchill::kMinTempF),
-                           bound(metric ? windchill::kMaxTempC : windchill::kMaxTempF), tempUnit)
+                      .arg(bound(ends.min), bound(ends.max), tempUnit)
                 : tr("Wind chill is defined only for wind speeds above %1 and up to %2 %3.")
-                      .arg(bound(metric ? windchill::kMinWindKmh : windchill::kMinWindMph),
-                           bound(metric ? windchill::kMaxWindKmh : windchill::kMaxWindMph),
-                           windUnit);
+                      .arg(bound(ends.min), bound(ends.max), windUnit);
         platform().showMessage(this, text);
         return;
     }
