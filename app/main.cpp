@@ -1,3 +1,4 @@
+#include "commandline.h"
 #include "mainwindow.h"
 #include "splashscreen.h"
 #include "style.h"
@@ -8,9 +9,13 @@
 #include <QIcon>
 
 #include <memory>
+#include <optional>
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> status = cirranox::handleCommandLine(argc, argv))
+        return *status;
+
     QApplication app(argc, argv);
     cirranox::applyApplicationIdentity(app);
 

@@ -1,6 +1,7 @@
 #include "style.h"
 
 #include "tabstripaccessible.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QFont>
@@ -12,7 +13,7 @@ void applyApplicationIdentity(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("Cirranox"));
     QApplication::setOrganizationName(QStringLiteral("Cirranox"));
-    QApplication::setApplicationVersion(QStringLiteral("3.2"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.cirranox.Cirranox"));
     QIcon icon(QStringLiteral(":/icons/cirranox.svg"));
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})

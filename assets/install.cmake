@@ -2,7 +2,9 @@
 include(GNUInstallDirs)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/desktop/org.cirranox.Cirranox.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/desktop/org.cirranox.Cirranox.metainfo.xml
+configure_file(${CMAKE_CURRENT_LIST_DIR}/desktop/org.cirranox.Cirranox.metainfo.xml.in
+               ${CMAKE_CURRENT_BINARY_DIR}/org.cirranox.Cirranox.metainfo.xml @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/org.cirranox.Cirranox.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 16 22 24 32 48 64 128 256)
   install(FILES ${CMAKE_CURRENT_LIST_DIR}/icons/cirranox-${size}.png

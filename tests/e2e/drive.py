@@ -627,7 +627,10 @@ def about_window(s):
            lambda d: (d.state["modal"] == "AboutBox" and d.find("Lbl_IconWorks") is not None,
                       f"modal {d.state['modal']!r}, windows {d.windows()}"))
     s.expect_text("Lbl_IconWorks", "Cirranox", window="AboutBox")
-    s.expect_text("Lbl_Version", " Version 3.2", window="AboutBox")
+    # The one version, as the program's command line reports it ("Cirranox 3.2").
+    version = subprocess.run([s.args.app, "--version"], capture_output=True, text=True,
+                             check=True).stdout.split()[-1]
+    s.expect_text("Lbl_Version", f" Version {version}", window="AboutBox")
     s.shot("about")
     s.click("Label3", window="AboutBox")
     d = s.settle()

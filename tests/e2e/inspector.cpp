@@ -259,7 +259,10 @@ void leaveChildrenAlone()
 
 void startInspecting()
 {
-    const QString path = qEnvironmentVariable("CIRRANOX_INSPECT");
+    // Read once: this runs for every application object, and the program builds
+    // a QCoreApplication for its command line before its QApplication.
+    static const QString inspectPath = qEnvironmentVariable("CIRRANOX_INSPECT");
+    const QString path = inspectPath;
     if (path.isEmpty())
         return;
     leaveChildrenAlone();

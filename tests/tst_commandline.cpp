@@ -1,0 +1,127 @@
+// The real cirranox binary's command line, run with no display at all: what
+// --version, --help and a wrong option print and return, and that Qt's own
+// options still reach Qt.
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Expected status for a run that Qt ends itself (qFatal aborts), and for one
+// where the windows start: the test reads what it waits for, then kills it.
+constexpr int kQtAborts = -1;
+constexpr int kWindowsStart = -2;
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void run_data();
+    void run();
+};
+
+void TestCommandLine::run_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    // Patterns that stdout and stderr must match; an empty one means nothing printed.
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    const QString version =
+        QStringLiteral("^Cirranox %1\n$").arg(QRegularExpression::escape(CIRRANOX_VERSION));
+    const QString usage = QStringLiteral("^Usage: \\S*cirranox \\[options\\]\n.*-h, --help.*"
+                                         "-v, --version.*\n$");
+    QTest::newRow("--version: name and version, status 0")
+        << QStringList{"--version"} << 0 << version << "";
+    QTest::newRow("-v is --version") << QStringList{"-v"} << 0 << version << "";
+    QTest::newRow("--help: usage on stdout, status 0") << QStringList{"--help"} << 0 << usage << "";
+    QTest::newRow("unknown option: the error and usage on stderr, status 2")
+        << QStringList{"--frobnicate"} << 2 << ""
+        << "^cirranox: Unknown option 'frobnicate'.\n\nUsage: .*-v, --version.*\n$";
+    QTest::newRow("an argument that is no option: status 2")
+        << QStringList{"notes.txt"} << 2 << ""
+        << "^cirranox: Unexpected argument 'notes.txt'.\n\nUsage: ";
+    QTest::newRow("Qt's -platform and its value are not refused")
+        << QStringList{"-platform", "offscreen", "--version"} << 0 << version << "";
+    QTest::newRow("-platform reaches Qt")
+        << QStringList{"-platform", "nosuchplatform"} << kQtAborts << ""
+        << "platform plugin \"nosuchplatform\"";
+    QTest::newRow("-display reaches Qt")
+        << QStringList{"-display", ":2147483647"} << kQtAborts << ""
+        << "could not connect to display :2147483647";
+    QTest::newRow("-style reaches Qt")
+        << QStringList{"-platform", "offscreen", "-style=nosuchstyle"} << kWindowsStart << ""
+        << "invalid style override 'nosuchstyle'";
+}
+
+void TestCommandLine::run()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    // No display of any kind: no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM.
+    // Settings and runtime files go to a private folder; sanitizer settings
+    // pass through, so an instrumented build reports the same way.
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    const QProcessEnvironment parent = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        if (parent.contains(QString::fromLatin1(name)))
+            env.insert(QString::fromLatin1(name), parent.value(QString::fromLatin1(name)));
+    }
+
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(CIRRANOX_BINARY), args);
+    QVERIFY2(program.waitForStarted(-1), qPrintable(program.errorString()));
+
+    const QRegularExpression errPattern(err, QRegularExpression::DotMatchesEverythingOption);
+    QByteArray errText;
+    if (status == kWindowsStart) {
+        // Read until Qt has acted on the option, then stop the windows.
+        program.setReadChannel(QProcess::StandardError);
+        while (!errPattern.match(QString::fromLocal8Bit(errText)).hasMatch() &&
+               program.state() == QProcess::Running) {
+            program.waitForReadyRead(-1);
+            errText += program.readAllStandardError();
+        }
+        QCOMPARE(program.state(), QProcess::Running);
+        program.kill();
+    }
+    QVERIFY(program.waitForFinished(-1));
+    errText += program.readAllStandardError();
+    const QString outText = QString::fromLocal8Bit(program.readAllStandardOutput());
+
+    if (status >= 0) {
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), status);
+    } else if (status == kQtAborts) {
+        QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    }
+    if (out.isEmpty())
+        QCOMPARE(outText, QString());
+    else
+        QVERIFY2(QRegularExpression(out, QRegularExpression::DotMatchesEverythingOption)
+                     .match(outText)
+                     .hasMatch(),
+                 qPrintable(QStringLiteral("stdout was: ") + outText));
+    if (err.isEmpty())
+        QCOMPARE(QString::fromLocal8Bit(errText), QString());
+    else
+        QVERIFY2(errPattern.match(QString::fromLocal8Bit(errText)).hasMatch(),
+                 qPrintable(QStringLiteral("stderr was: ") + QString::fromLocal8Bit(errText)));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
