@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# `cmake --install` puts the program, its launcher, icons and AppStream data in
-# their places, and the launcher and metadata pass the desktop's validators.
+# `cmake --install` puts the program, its launcher, icons, AppStream data and
+# manual page in their places, and they pass the desktop's validators and man's
+# own check.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
@@ -18,6 +19,12 @@ for size in 16 22 24 32 48 64 128 256; do
     [ -f "$icon" ] || fail "no ${size}px icon"
 done
 [ -f "$prefix/share/icons/hicolor/scalable/apps/org.cirranox.Cirranox.svg" ] || fail "no scalable icon"
+manpage="$prefix/share/man/man1/cirranox.1"
+[ -f "$manpage" ] || fail "no manual page"
+# man's check as lintian runs it: any groff warning is a fault of the page.
+warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+           man --warnings -E UTF-8 -l -Tutf8 -Z "$manpage" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "manual page: $warnings"
 desktop-file-validate "$desktop" || fail "launcher does not validate"
 appstreamcli validate --no-net "$metainfo" >/dev/null || fail "metainfo does not validate"
 echo "PASS: installed and validated"
