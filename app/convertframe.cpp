@@ -4,6 +4,9 @@
 
 #include "platform.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QKeyEvent>
 #include <QRadioButton>
 
 namespace cirranox {
@@ -16,6 +19,40 @@ const QString kInvalidMessage = QStringLiteral("Please enter a valid number!");
 // A result beyond the largest double (1e308 degrees Celsius in Fahrenheit).
 const QString kTooLargeMessage = QStringLiteral("The result is too large to show.");
 
+// The option button of each kind, by its name on the panels.
+struct OptionButton
+{
+    const char* name;
+    Conversion kind;
+};
+
+using C = Conversion;
+constexpr OptionButton kOptionButtons[] = {
+    {"fc", C::FahrenheitToCelsius},
+    {"cf", C::CelsiusToFahrenheit},
+    {"fk", C::FahrenheitToKelvin},
+    {"kf", C::KelvinToFahrenheit},
+    {"kc", C::KelvinToCelsius},
+    {"ck", C::CelsiusToKelvin},
+    {"mphkts", C::MphToKnots},
+    {"ktsmph", C::KnotsToMph},
+    {"mphkmh", C::MphToKmh},
+    {"kmhmph", C::KmhToMph},
+    {"mphms", C::MphToMs},
+    {"ktsms", C::KnotsToMs},
+    {"msmph", C::MsToMph},
+    {"direc", C::DegreesToDirection},
+    {"incm", C::InchesToCm},
+    {"cmin", C::CmToInches},
+    {"inmm", C::InchesToMm},
+    {"mmin", C::MmToInches},
+    {"mbin", C::MbToInHg},
+    {"inmb", C::InHgToMb},
+    {"mmPa", C::MbToPa},
+    {"Pamm", C::PaToMb},
+};
+static_assert(std::size(kOptionButtons) == kConversionKindCount);
+
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -23,7 +60,8 @@ QString fromUtf8(std::string_view text)
 
 } // namespace
 
-ConvertFrame::ConvertFrame(QWidget* parent) : QGroupBox(parent), ui(new Ui::ConvertFrame)
+ConvertFrame::ConvertFrame(QWidget* parent)
+    : QGroupBox(parent), ui(new Ui::ConvertFrame), options_(new QButtonGroup(this))
 {
     ui->setupUi(this);
     setTitle(QString());
@@ -37,34 +75,49 @@ ConvertFrame::~ConvertFrame() = default;
 void ConvertFrame::attach(Platform& platform, const QList<QWidget*>& conversionPanels)
 {
     platform_ = &platform;
-    const auto& kinds = conversionKinds();
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
-        const QString name = fromUtf8(kinds[i].optionName);
+    for (const OptionButton& entry : kOptionButtons) {
+        const QString name = QString::fromLatin1(entry.name);
         QRadioButton* option = nullptr;
         for (QWidget* panel : conversionPanels)
             if ((option = panel->findChild<QRadioButton*>(name)))
                 break;
         Q_ASSERT_X(option, "ConvertFrame::attach", qPrintable(name));
-        options_[i] = option;
-        connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
-            if (on)
-                selectConversion(option);
-        });
+        options_->addButton(option, int(entry.kind));
+        option->installEventFilter(this);
     }
 }
 
-void ConvertFrame::selectConversion(QRadioButton* chosen)
+bool ConvertFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    // Each panel's buttons are exclusive among themselves; this extends the
-    // rule to all four panels. An exclusive button refuses to be turned off
-    // directly, hence the lift of exclusivity around it.
-    for (QRadioButton* option : options_) {
-        if (!option || option == chosen || !option->isChecked())
-            continue;
-        option->setAutoExclusive(false);
-        option->setChecked(false);
-        option->setAutoExclusive(true);
+    // Qt's keys for an exclusive group (an arrow moves the selection to the
+    // nearest option, Tab stops only at the option last focused) would reach
+    // across all four panels, three of them covered. They act within the
+    // option's own panel, as if each panel's options were a group of their own:
+    // the other panels' options are out of reach while the event is handled,
+    // and keep the Tab stops they had.
+    const QEvent::Type type = event->type();
+    const bool arrow = type == QEvent::KeyPress &&
+                       QList<int>{Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}.contains(
+                           static_cast<QKeyEvent*>(event)->key());
+    if (dispatching_ || (!arrow && type != QEvent::FocusIn))
+        return QGroupBox::eventFilter(watched, event);
+    const QWidget* panel = static_cast<QWidget*>(watched)->parentWidget();
+    QList<QAbstractButton*> others;
+    QList<Qt::FocusPolicy> policies;
+    for (QAbstractButton* option : options_->buttons())
+        if (option->parentWidget() != panel) {
+            others << option;
+            policies << option->focusPolicy();
+            option->setEnabled(false);
+        }
+    dispatching_ = true;
+    QCoreApplication::sendEvent(watched, event);
+    dispatching_ = false;
+    for (qsizetype i = 0; i < others.size(); ++i) {
+        others[i]->setEnabled(true);
+        others[i]->setFocusPolicy(policies[i]);
     }
+    return true;
 }
 
 void ConvertFrame::convert()
@@ -80,21 +133,18 @@ void ConvertFrame::convert()
         platform().showMessage(this, kInvalidMessage);
         return;
     }
-    const ConversionKind* kind = nullptr;
-    const auto& kinds = conversionKinds();
-    for (std::size_t i = 0; i < kinds.size() && !kind; ++i)
-        if (options_[i] && options_[i]->isChecked())
-            kind = &kinds[i];
-    if (!kind)
+    const int id = options_->checkedId();
+    if (id < 0)
         return;
+    const ConversionKind& kind = conversionKind(Conversion(id));
 
     using S = ConversionResult::Status;
-    const ConversionResult result = cirranox::convert(*kind, *x);
+    const ConversionResult result = cirranox::convert(kind.id, *x);
     switch (result.status) {
     case S::Number:
-        ui->outp->setText(platform().format(result.value, kind->pattern));
-        ui->inunit->setText(fromUtf8(kind->inputUnit));
-        ui->outunit->setText(fromUtf8(kind->outputUnit));
+        ui->outp->setText(platform().format(result.value, kind.pattern));
+        ui->inunit->setText(fromUtf8(kind.inputUnit));
+        ui->outunit->setText(fromUtf8(kind.outputUnit));
         break;
     case S::CompassPoint:
         // A bearing has no unit pair; the labels keep what they show.

@@ -7,10 +7,9 @@
 
 #include <QGroupBox>
 
-#include <array>
 #include <memory>
 
-class QRadioButton;
+class QButtonGroup;
 
 namespace Ui {
 class ConvertFrame;
@@ -40,16 +39,18 @@ public Q_SLOTS:
     // Reset: empties the frame, keeps the selected kind and the focus.
     void reset();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    // Any of the 22 option buttons turned on: turns the others off, on every panel.
-    void selectConversion(QRadioButton* chosen);
     Platform& platform() const { return *platform_; }
 
     std::unique_ptr<Ui::ConvertFrame> ui;
     Platform* platform_ = nullptr;
-    // The option buttons in the order of the conversion table, so the first
-    // found on is the kind Convert performs.
-    std::array<QRadioButton*, kConversionKindCount> options_{};
+    // The 22 option buttons of the four panels, one selection among them; each
+    // button's id is its Conversion.
+    QButtonGroup* options_;
+    bool dispatching_ = false;
 };
 
 } // namespace cirranox

@@ -1,5 +1,6 @@
 #include "zonetable.h"
 
+#include <algorithm>
 #include <array>
 
 namespace cirranox {
@@ -25,6 +26,15 @@ std::optional<int> hoursToUtc(QStringView zone, bool daylightSaving)
         if (zone == QStringView(row.name))
             return daylightSaving ? row.hoursDaylight : row.hoursStandard;
     return std::nullopt;
+}
+
+QStringList zoneNames()
+{
+    QStringList names;
+    for (const ZoneRow& row : kZones)
+        names << QString::fromUtf16(row.name);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 } // namespace cirranox

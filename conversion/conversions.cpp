@@ -28,43 +28,57 @@ constexpr double kPaPerMb = 100.0;
 constexpr double kMbPerPa = 0.01;
 
 using P = NumberPattern;
+using C = Conversion;
 
 // Each division is a true division by the factor, never a product with its
 // reciprocal: the last digit of a result can depend on it.
 constexpr std::array<ConversionKind, kConversionKindCount> kKinds = {{
-    {"fc", [](double x) { return (x - kFahrenheitFreezing) / kFahrenheitPerCelsius; },
-     P::OneDecimal, "°F", "°C"},
-    {"cf", [](double x) { return x * kFahrenheitPerCelsius + kFahrenheitFreezing; }, P::OneDecimal,
-     "°C", "°F"},
-    {"fk",
+    {C::FahrenheitToCelsius,
+     [](double x) { return (x - kFahrenheitFreezing) / kFahrenheitPerCelsius; }, P::OneDecimal,
+     "°F", "°C"},
+    {C::CelsiusToFahrenheit,
+     [](double x) { return x * kFahrenheitPerCelsius + kFahrenheitFreezing; }, P::OneDecimal, "°C",
+     "°F"},
+    {C::FahrenheitToKelvin,
      [](double x) {
          return (x - kFahrenheitFreezing) / kFahrenheitPerCelsius + kKelvinAtZeroCelsius;
      },
      P::OneDecimal, "°F", "°K"},
-    {"kf",
+    {C::KelvinToFahrenheit,
      [](double x) {
          return (x - kKelvinAtZeroCelsius) * kFahrenheitPerCelsius + kFahrenheitFreezing;
      },
      P::OneDecimal, "°K", "°F"},
-    {"kc", [](double x) { return x - kKelvinAtZeroCelsius; }, P::OneDecimal, "°K", "°C"},
-    {"ck", [](double x) { return x + kKelvinAtZeroCelsius; }, P::OneDecimal, "°C", "°K"},
-    {"mphkts", [](double x) { return x / kMphPerKnot; }, P::OneDecimal, "mph", "kts"},
-    {"ktsmph", [](double x) { return x * kMphPerKnot; }, P::OneDecimal, "kts", "mph"},
-    {"mphkmh", [](double x) { return x * kKmhPerMph; }, P::OneDecimal, "mph", "km/h"},
-    {"kmhmph", [](double x) { return x * kMphPerKmh; }, P::OneDecimal, "km/h", "mph"},
-    {"mphms", [](double x) { return x * kMsPerMph; }, P::OneDecimal, "mph", "m/s"},
-    {"ktsms", [](double x) { return x * kMsPerKnot; }, P::OneDecimal, "knots", "m/s"},
-    {"msmph", [](double x) { return x * kMphPerMs; }, P::OneDecimal, "m/s", "mph"},
-    {"direc", nullptr, P::Whole, "", ""},
-    {"incm", [](double x) { return x * kCmPerInch; }, P::TwoDecimals, "in", "cm"},
-    {"cmin", [](double x) { return x * kInchPerCm; }, P::TwoDecimals, "cm", "in"},
-    {"inmm", [](double x) { return x * kMmPerInch; }, P::TwoDecimals, "in", "mm"},
-    {"mmin", [](double x) { return x * kInchPerMm; }, P::TwoDecimals, "mm", "in"},
-    {"mbin", [](double x) { return x * kInHgPerMb; }, P::TwoDecimals, "mb", "in of Hg"},
-    {"inmb", [](double x) { return x / kInHgPerMb; }, P::Whole, "in of Hg", "mb"},
-    {"mmPa", [](double x) { return x * kPaPerMb; }, P::TwoDecimals, "mb", "Pa"},
-    {"Pamm", [](double x) { return x * kMbPerPa; }, P::TwoDecimals, "Pa", "mb"},
+    {C::KelvinToCelsius, [](double x) { return x - kKelvinAtZeroCelsius; }, P::OneDecimal, "°K",
+     "°C"},
+    {C::CelsiusToKelvin, [](double x) { return x + kKelvinAtZeroCelsius; }, P::OneDecimal, "°C",
+     "°K"},
+    {C::MphToKnots, [](double x) { return x / kMphPerKnot; }, P::OneDecimal, "mph", "kts"},
+    {C::KnotsToMph, [](double x) { return x * kMphPerKnot; }, P::OneDecimal, "kts", "mph"},
+    {C::MphToKmh, [](double x) { return x * kKmhPerMph; }, P::OneDecimal, "mph", "km/h"},
+    {C::KmhToMph, [](double x) { return x * kMphPerKmh; }, P::OneDecimal, "km/h", "mph"},
+    {C::MphToMs, [](double x) { return x * kMsPerMph; }, P::OneDecimal, "mph", "m/s"},
+    {C::KnotsToMs, [](double x) { return x * kMsPerKnot; }, P::OneDecimal, "knots", "m/s"},
+    {C::MsToMph, [](double x) { return x * kMphPerMs; }, P::OneDecimal, "m/s", "mph"},
+    {C::DegreesToDirection, nullptr, P::Whole, "", ""},
+    {C::InchesToCm, [](double x) { return x * kCmPerInch; }, P::TwoDecimals, "in", "cm"},
+    {C::CmToInches, [](double x) { return x * kInchPerCm; }, P::TwoDecimals, "cm", "in"},
+    {C::InchesToMm, [](double x) { return x * kMmPerInch; }, P::TwoDecimals, "in", "mm"},
+    {C::MmToInches, [](double x) { return x * kInchPerMm; }, P::TwoDecimals, "mm", "in"},
+    {C::MbToInHg, [](double x) { return x * kInHgPerMb; }, P::TwoDecimals, "mb", "in of Hg"},
+    {C::InHgToMb, [](double x) { return x / kInHgPerMb; }, P::Whole, "in of Hg", "mb"},
+    {C::MbToPa, [](double x) { return x * kPaPerMb; }, P::TwoDecimals, "mb", "Pa"},
+    {C::PaToMb, [](double x) { return x * kMbPerPa; }, P::TwoDecimals, "Pa", "mb"},
 }};
+
+constexpr bool inOrder()
+{
+    for (std::size_t i = 0; i < kKinds.size(); ++i)
+        if (kKinds[i].id != Conversion(i))
+            return false;
+    return true;
+}
+static_assert(inOrder(), "the table is indexed by Conversion");
 
 } // namespace
 
@@ -73,17 +87,15 @@ const std::array<ConversionKind, kConversionKindCount>& conversionKinds()
     return kKinds;
 }
 
-const ConversionKind* findConversionKind(std::string_view optionName)
+const ConversionKind& conversionKind(Conversion id)
 {
-    for (const ConversionKind& kind : kKinds)
-        if (kind.optionName == optionName)
-            return &kind;
-    return nullptr;
+    return kKinds[std::size_t(id)];
 }
 
-ConversionResult convert(const ConversionKind& kind, double x)
+ConversionResult convert(Conversion id, double x)
 {
     using S = ConversionResult::Status;
+    const ConversionKind& kind = conversionKind(id);
     if (!kind.formula) {
         const auto point = compassPoint(x);
         return point ? ConversionResult{S::CompassPoint, 0.0, *point}

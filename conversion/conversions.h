@@ -1,7 +1,7 @@
 #pragma once
 // The 22 unit conversions of the four conversion tabs, as one table of data:
-// the option button that selects the kind, its formula, the display pattern
-// and the two unit texts. No widgets; the Convert frame looks kinds up here.
+// the kind, its formula, the display pattern and the two unit texts. No
+// widgets; the Convert frame looks kinds up here by the kind.
 
 #include "numbers.h"
 
@@ -11,9 +11,35 @@
 
 namespace cirranox {
 
+// Every kind, in the order of the table.
+enum class Conversion {
+    FahrenheitToCelsius,
+    CelsiusToFahrenheit,
+    FahrenheitToKelvin,
+    KelvinToFahrenheit,
+    KelvinToCelsius,
+    CelsiusToKelvin,
+    MphToKnots,
+    KnotsToMph,
+    MphToKmh,
+    KmhToMph,
+    MphToMs,
+    KnotsToMs,
+    MsToMph,
+    DegreesToDirection,
+    InchesToCm,
+    CmToInches,
+    InchesToMm,
+    MmToInches,
+    MbToInHg,
+    InHgToMb,
+    MbToPa,
+    PaToMb,
+};
+
 struct ConversionKind
 {
-    std::string_view optionName; // objectName of the option button
+    Conversion id;
     // y from x, one operation at a time as the factor was published; nullptr for
     // the kind that names a compass point instead of computing a number.
     double (*formula)(double x);
@@ -24,11 +50,10 @@ struct ConversionKind
 
 inline constexpr std::size_t kConversionKindCount = 22;
 
-// Every kind, in the order Convert tests the option buttons.
+// Every kind, in the order of Conversion.
 const std::array<ConversionKind, kConversionKindCount>& conversionKinds();
 
-// The kind selected by the named option button, or nullptr.
-const ConversionKind* findConversionKind(std::string_view optionName);
+const ConversionKind& conversionKind(Conversion id);
 
 struct ConversionResult
 {
@@ -43,6 +68,6 @@ struct ConversionResult
     std::string_view point;
 };
 
-ConversionResult convert(const ConversionKind& kind, double x);
+ConversionResult convert(Conversion id, double x);
 
 } // namespace cirranox

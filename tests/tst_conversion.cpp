@@ -26,7 +26,7 @@ private Q_SLOTS:
 
 void TestConversion::shownResult_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Conversion>("kind");
     QTest::addColumn<double>("x");
     QTest::addColumn<QString>("shown"); // empty: nothing is shown
     QTest::addColumn<QString>("inunit");
@@ -37,87 +37,103 @@ void TestConversion::shownResult_data()
     constexpr int none = int(ConversionResult::Status::NoCompassPoint);
     constexpr int tooLarge = int(ConversionResult::Status::TooLarge);
 
-    // One row a line: kind, x, shown, inunit, outunit, status.
+    using enum Conversion;
+
+    // Columns: kind, x, shown, inunit, outunit, status.
     // clang-format off
     // The results the program is known to give with its short factors.
-    QTest::newRow("212 F is 100.0 C") << "fc" << 212.0 << "100.0" << "°F" << "°C" << number;
-    QTest::newRow("98.6 F is 37.0 C") << "fc" << 98.6 << "37.0" << "°F" << "°C" << number;
-    QTest::newRow("-40 C is -40.0 F") << "cf" << -40.0 << "-40.0" << "°C" << "°F" << number;
-    QTest::newRow("37 C is 98.6 F") << "cf" << 37.0 << "98.6" << "°C" << "°F" << number;
-    QTest::newRow("300 K is 80.3 F") << "kf" << 300.0 << "80.3" << "°K" << "°F" << number;
-    QTest::newRow("0 K is -459.7 F") << "kf" << 0.0 << "-459.7" << "°K" << "°F" << number;
-    QTest::newRow("373.15 K is 100.0 C") << "kc" << 373.15 << "100.0" << "°K" << "°C" << number;
-    QTest::newRow("23 mph is 20.0 kts") << "mphkts" << 23.0 << "20.0" << "mph" << "kts" << number;
-    QTest::newRow("100 mph is 87.0 kts") << "mphkts" << 100.0 << "87.0" << "mph" << "kts" << number;
-    QTest::newRow("10 mph is 4.5 m/s") << "mphms" << 10.0 << "4.5" << "mph" << "m/s" << number;
-    QTest::newRow("10 knots is 5.1 m/s") << "ktsms" << 10.0 << "5.1" << "knots" << "m/s" << number;
-    QTest::newRow("1 in is 2.54 cm") << "incm" << 1.0 << "2.54" << "in" << "cm" << number;
-    QTest::newRow("2.54 cm is 1.00 in") << "cmin" << 2.54 << "1.00" << "cm" << "in" << number;
+    QTest::newRow("212 F is 100.0 C")
+        << FahrenheitToCelsius << 212.0 << "100.0" << "°F" << "°C" << number;
+    QTest::newRow("98.6 F is 37.0 C")
+        << FahrenheitToCelsius << 98.6 << "37.0" << "°F" << "°C" << number;
+    QTest::newRow("-40 C is -40.0 F")
+        << CelsiusToFahrenheit << -40.0 << "-40.0" << "°C" << "°F" << number;
+    QTest::newRow("37 C is 98.6 F")
+        << CelsiusToFahrenheit << 37.0 << "98.6" << "°C" << "°F" << number;
+    QTest::newRow("300 K is 80.3 F")
+        << KelvinToFahrenheit << 300.0 << "80.3" << "°K" << "°F" << number;
+    QTest::newRow("0 K is -459.7 F")
+        << KelvinToFahrenheit << 0.0 << "-459.7" << "°K" << "°F" << number;
+    QTest::newRow("373.15 K is 100.0 C")
+        << KelvinToCelsius << 373.15 << "100.0" << "°K" << "°C" << number;
+    QTest::newRow("23 mph is 20.0 kts") << MphToKnots << 23.0 << "20.0" << "mph" << "kts" << number;
+    QTest::newRow("100 mph is 87.0 kts")
+        << MphToKnots << 100.0 << "87.0" << "mph" << "kts" << number;
+    QTest::newRow("10 mph is 4.5 m/s") << MphToMs << 10.0 << "4.5" << "mph" << "m/s" << number;
+    QTest::newRow("10 knots is 5.1 m/s")
+        << KnotsToMs << 10.0 << "5.1" << "knots" << "m/s" << number;
+    QTest::newRow("1 in is 2.54 cm") << InchesToCm << 1.0 << "2.54" << "in" << "cm" << number;
+    QTest::newRow("2.54 cm is 1.00 in") << CmToInches << 2.54 << "1.00" << "cm" << "in" << number;
     QTest::newRow("1013.25 mb is 29.92 in of Hg")
-        << "mbin" << 1013.25 << "29.92" << "mb" << "in of Hg" << number;
+        << MbToInHg << 1013.25 << "29.92" << "mb" << "in of Hg" << number;
     QTest::newRow("29.92 in of Hg is 1013 mb")
-        << "inmb" << 29.92 << "1013" << "in of Hg" << "mb" << number;
+        << InHgToMb << 29.92 << "1013" << "in of Hg" << "mb" << number;
     QTest::newRow("30 in of Hg is 1016 mb")
-        << "inmb" << 30.0 << "1016" << "in of Hg" << "mb" << number;
+        << InHgToMb << 30.0 << "1016" << "in of Hg" << "mb" << number;
     QTest::newRow("1013.25 mb is 101325.00 Pa")
-        << "mmPa" << 1013.25 << "101325.00" << "mb" << "Pa" << number;
+        << MbToPa << 1013.25 << "101325.00" << "mb" << "Pa" << number;
     QTest::newRow("101325 Pa is 1013.25 mb")
-        << "Pamm" << 101325.0 << "1013.25" << "Pa" << "mb" << number;
+        << PaToMb << 101325.0 << "1013.25" << "Pa" << "mb" << number;
 
     // The other kinds. With exact factors 0 F = 255.372 K and 60 mph = 96.56 km/h
     // (NIST SP 811, appendix B.8); the short factors give 96.6 here.
-    QTest::newRow("0 F is 255.4 K") << "fk" << 0.0 << "255.4" << "°F" << "°K" << number;
-    QTest::newRow("-273.15 C is 0.0 K") << "ck" << -273.15 << "0.0" << "°C" << "°K" << number;
-    QTest::newRow("20 kts is 23.0 mph") << "ktsmph" << 20.0 << "23.0" << "kts" << "mph" << number;
+    QTest::newRow("0 F is 255.4 K")
+        << FahrenheitToKelvin << 0.0 << "255.4" << "°F" << "°K" << number;
+    QTest::newRow("-273.15 C is 0.0 K")
+        << CelsiusToKelvin << -273.15 << "0.0" << "°C" << "°K" << number;
+    QTest::newRow("20 kts is 23.0 mph") << KnotsToMph << 20.0 << "23.0" << "kts" << "mph" << number;
     QTest::newRow("60 mph is 96.6 km/h")
-        << "mphkmh" << 60.0 << "96.6" << "mph" << "km/h" << number;
+        << MphToKmh << 60.0 << "96.6" << "mph" << "km/h" << number;
     QTest::newRow("100 km/h is 62.1 mph")
-        << "kmhmph" << 100.0 << "62.1" << "km/h" << "mph" << number;
-    QTest::newRow("10 m/s is 22.4 mph") << "msmph" << 10.0 << "22.4" << "m/s" << "mph" << number;
-    QTest::newRow("1 in is 25.40 mm") << "inmm" << 1.0 << "25.40" << "in" << "mm" << number;
-    QTest::newRow("25.4 mm is 1.00 in") << "mmin" << 25.4 << "1.00" << "mm" << "in" << number;
+        << KmhToMph << 100.0 << "62.1" << "km/h" << "mph" << number;
+    QTest::newRow("10 m/s is 22.4 mph") << MsToMph << 10.0 << "22.4" << "m/s" << "mph" << number;
+    QTest::newRow("1 in is 25.40 mm") << InchesToMm << 1.0 << "25.40" << "in" << "mm" << number;
+    QTest::newRow("25.4 mm is 1.00 in") << MmToInches << 25.4 << "1.00" << "mm" << "in" << number;
     QTest::newRow("a tiny negative result shows no minus")
-        << "mphkmh" << -0.01 << "0.0" << "mph" << "km/h" << number;
+        << MphToKmh << -0.01 << "0.0" << "mph" << "km/h" << number;
 
     // 273.15 has no exact double; it shows as a user would round it.
-    QTest::newRow("0 C is 273.2 K (half-way)") << "ck" << 0.0 << "273.2" << "°C" << "°K" << number;
+    QTest::newRow("0 C is 273.2 K (half-way)")
+        << CelsiusToKelvin << 0.0 << "273.2" << "°C" << "°K" << number;
     QTest::newRow("0 K is -273.2 C (half-way)")
-        << "kc" << 0.0 << "-273.2" << "°K" << "°C" << number;
+        << KelvinToCelsius << 0.0 << "-273.2" << "°K" << "°C" << number;
 
-    QTest::newRow("1e308 C in F is too large") << "cf" << 1e308 << "" << "°C" << "°F" << tooLarge;
+    QTest::newRow("1e308 C in F is too large")
+        << CelsiusToFahrenheit << 1e308 << "" << "°C" << "°F" << tooLarge;
     QTest::newRow("-1e308 C in F is too large")
-        << "cf" << -1e308 << "" << "°C" << "°F" << tooLarge;
+        << CelsiusToFahrenheit << -1e308 << "" << "°C" << "°F" << tooLarge;
     QTest::newRow("1e307 in of Hg in mb is too large")
-        << "inmb" << 1e307 << "" << "in of Hg" << "mb" << tooLarge;
+        << InHgToMb << 1e307 << "" << "in of Hg" << "mb" << tooLarge;
 
     // The compass writes no unit labels; each sector limit belongs to the sector below.
-    QTest::newRow("0 deg is N") << "direc" << 0.0 << "N" << "" << "" << point;
-    QTest::newRow("11.25 deg is N") << "direc" << 11.25 << "N" << "" << "" << point;
-    QTest::newRow("11.3 deg is NNE") << "direc" << 11.3 << "NNE" << "" << "" << point;
-    QTest::newRow("33.75 deg is NNE") << "direc" << 33.75 << "NNE" << "" << "" << point;
-    QTest::newRow("90 deg is E") << "direc" << 90.0 << "E" << "" << "" << point;
-    QTest::newRow("180 deg is S") << "direc" << 180.0 << "S" << "" << "" << point;
-    QTest::newRow("270 deg is W") << "direc" << 270.0 << "W" << "" << "" << point;
-    QTest::newRow("348.75 deg is NNW") << "direc" << 348.75 << "NNW" << "" << "" << point;
-    QTest::newRow("348.8 deg is N") << "direc" << 348.8 << "N" << "" << "" << point;
-    QTest::newRow("360 deg is N") << "direc" << 360.0 << "N" << "" << "" << point;
-    QTest::newRow("360.5 deg has no point") << "direc" << 360.5 << "" << "" << "" << none;
-    QTest::newRow("-1 deg has no point") << "direc" << -1.0 << "" << "" << "" << none;
+    QTest::newRow("0 deg is N") << DegreesToDirection << 0.0 << "N" << "" << "" << point;
+    QTest::newRow("11.25 deg is N") << DegreesToDirection << 11.25 << "N" << "" << "" << point;
+    QTest::newRow("11.3 deg is NNE") << DegreesToDirection << 11.3 << "NNE" << "" << "" << point;
+    QTest::newRow("33.75 deg is NNE") << DegreesToDirection << 33.75 << "NNE" << "" << "" << point;
+    QTest::newRow("90 deg is E") << DegreesToDirection << 90.0 << "E" << "" << "" << point;
+    QTest::newRow("180 deg is S") << DegreesToDirection << 180.0 << "S" << "" << "" << point;
+    QTest::newRow("270 deg is W") << DegreesToDirection << 270.0 << "W" << "" << "" << point;
+    QTest::newRow("348.75 deg is NNW")
+        << DegreesToDirection << 348.75 << "NNW" << "" << "" << point;
+    QTest::newRow("348.8 deg is N") << DegreesToDirection << 348.8 << "N" << "" << "" << point;
+    QTest::newRow("360 deg is N") << DegreesToDirection << 360.0 << "N" << "" << "" << point;
+    QTest::newRow("360.5 deg has no point")
+        << DegreesToDirection << 360.5 << "" << "" << "" << none;
+    QTest::newRow("-1 deg has no point") << DegreesToDirection << -1.0 << "" << "" << "" << none;
     // clang-format on
 }
 
 void TestConversion::shownResult()
 {
-    QFETCH(QString, kind);
+    QFETCH(Conversion, kind);
     QFETCH(double, x);
     QFETCH(QString, shown);
     QFETCH(QString, inunit);
     QFETCH(QString, outunit);
     QFETCH(int, status);
 
-    const ConversionKind* k = findConversionKind(kind.toStdString());
-    QVERIFY2(k, qPrintable(kind));
-    const ConversionResult result = convert(*k, x);
+    const ConversionKind* k = &conversionKind(kind);
+    const ConversionResult result = convert(kind, x);
     QCOMPARE(int(result.status), status);
     const QString text =
         result.status == ConversionResult::Status::CompassPoint ? fromUtf8(result.point)

@@ -93,6 +93,8 @@ private Q_SLOTS:
     void oneSelectionAcrossPanels();
     void selectionSurvivesTabsResetAndConvert();
     void convertUsesHiddenPanelsSelection();
+    void keysStayOnThePanelInFront_data();
+    void keysStayOnThePanelInFront();
     void badInput_data();
     void badInput();
     void noKindSelectedChangesNothing();
@@ -206,6 +208,62 @@ void TestConversionFrame::convertUsesHiddenPanelsSelection()
     win.showTab(1);
     win.convert("45");
     QCOMPARE(win.outp()->text(), QString("NE"));
+}
+
+void TestConversionFrame::keysStayOnThePanelInFront_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("trail"); // the selection after each press
+    // clang-format off
+    QTest::newRow("Down to the last Temperature option")
+        << 1 << "fc" << int(Qt::Key_Down) << QStringList{"cf", "fk", "ck", "ck"};
+    QTest::newRow("Up stops at the first Temperature option")
+        << 1 << "ck" << int(Qt::Key_Up) << QStringList{"fk", "cf", "fc", "fc"};
+    QTest::newRow("Right across the Temperature columns")
+        << 1 << "fc" << int(Qt::Key_Right) << QStringList{"kf", "kf"};
+    QTest::newRow("Up stops at the first Atmospheric option")
+        << 2 << "mbin" << int(Qt::Key_Up) << QStringList{"mbin", "mbin"};
+    QTest::newRow("Down the Atmospheric options")
+        << 2 << "mbin" << int(Qt::Key_Down) << QStringList{"inmb", "mmPa", "Pamm", "Pamm"};
+    QTest::newRow("Down the Precipitation options")
+        << 3 << "incm" << int(Qt::Key_Down) << QStringList{"cmin", "inmm", "mmin", "mmin"};
+    QTest::newRow("Up the Wind panel's right column")
+        << 4 << "msmph" << int(Qt::Key_Up) << QStringList{"ktsms", "mphms", "direc", "direc"};
+    QTest::newRow("Left across the Wind columns")
+        << 4 << "msmph" << int(Qt::Key_Left) << QStringList{"kmhmph", "kmhmph"};
+    // clang-format on
+}
+
+void TestConversionFrame::keysStayOnThePanelInFront()
+{
+    // The 22 options are one selection, but an arrow key moves it only among
+    // the options of the panel in front, and Tab stops at that panel's option.
+    QFETCH(int, tab);
+    QFETCH(QString, start);
+    QFETCH(int, key);
+    QFETCH(QStringList, trail);
+    Window win;
+    QVERIFY(win.ready());
+    const int otherTab = tab == 1 ? 2 : 1;
+    const QString other = tab == 1 ? "mmPa" : "fc";
+    win.pick(otherTab, other); // a selection on another panel first
+    win.pick(tab, start);
+    for (const QString& expected : trail) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(win.selected(), QStringList{expected});
+        QCOMPARE(QApplication::focusWidget()->objectName(), expected);
+    }
+    // Round the Tab chain from the output box: the selected option is its stop.
+    win.outp()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(win.outp(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), trail.last());
+    // The other panel keeps its own stop, the option last focused there.
+    win.showTab(otherTab);
+    win.outp()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(win.outp(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), other);
 }
 
 void TestConversionFrame::badInput_data()

@@ -15,6 +15,8 @@ ZoneClockPanel::ZoneClockPanel(QWidget* parent)
     : Panel(parent), ui(new Ui::ZoneClockPanel), timetimer(new QTimer(this))
 {
     ui->setupUi(this);
+    ui->cmbZones->addItems(zoneNames());
+    ui->cmbZones->setCurrentIndex(-1); // nothing picked until the user picks
 
     timetimer->setObjectName(QStringLiteral("timetimer"));
     timetimer->setInterval(kTickMs);
