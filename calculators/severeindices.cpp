@@ -1,5 +1,7 @@
 #include "severeindices.h"
 
+#include "numbers.h"
+
 #include <cmath>
 #include <limits>
 
@@ -18,68 +20,54 @@ using enum SevereIndex;
 // guidance (the Air Weather Service manual has only three Lifted Index steps);
 // the K Index follows George's coverage values for the flat country east of
 // the Rockies (the manual's western values run 5 lower).
-constexpr SevereBand
-    kBands
-        [] =
-            {
-                // index        low    incl  high   incl  range            category  meaning
-                {TotalTotals, -kInf, kOut, 44, kOut, u"below 44", u"weak",
-                 u"thunderstorms unlikely"}, // [AWS-TR79-006]
-                {TotalTotals, 44, kIn, 46, kOut, u"44 to 45", u"marginal",
-                 u"isolated thunderstorms"}, // [AWS-TR79-006]
-                {TotalTotals, 46, kIn, 48, kOut, u"46 to 47", u"moderate",
-                 u"scattered thunderstorms"}, // [AWS-TR79-006]
-                {TotalTotals, 48, kIn, 50, kOut, u"48 to 49", u"strong",
-                 u"scattered thunderstorms, isolated severe ones"}, // [AWS-TR79-006]
-                {TotalTotals, 50, kIn, 52, kOut, u"50 to 51", u"very strong",
-                 u"scattered thunderstorms, a few severe, isolated tornadoes"}, // [AWS-TR79-006]
-                {TotalTotals, 52, kIn, 56, kOut, u"52 to 55", u"intense",
-                 u"scattered to numerous thunderstorms, a few to scattered severe, a few "
-                 u"tornadoes"}, // [AWS-TR79-006]
-                {TotalTotals, 56, kIn, kInf, kOut, u"56 or more", u"extreme",
-                 u"numerous thunderstorms, scattered severe ones and tornadoes"}, // [AWS-TR79-006]
+// Total Totals, K Index and SWEAT [AWS-TR79-006]; Lifted Index [UKAWC-LI];
+// CAPE [NASP-CAPE].
+constexpr SevereBand kBands[] = {
+    // index, low, included, high, included, category, meaning
+    {TotalTotals, -kInf, kOut, 44, kOut, u"weak", u"Thunderstorms are unlikely."},
+    {TotalTotals, 44, kIn, 46, kOut, u"marginal", u"Isolated thunderstorms are possible."},
+    {TotalTotals, 46, kIn, 48, kOut, u"moderate", u"Scattered thunderstorms are possible."},
+    {TotalTotals, 48, kIn, 50, kOut, u"strong",
+     u"Scattered thunderstorms are possible, isolated ones severe."},
+    {TotalTotals, 50, kIn, 52, kOut, u"very strong",
+     u"Scattered thunderstorms are possible, a few severe, with isolated tornadoes."},
+    {TotalTotals, 52, kIn, 56, kOut, u"intense",
+     u"Scattered to numerous thunderstorms are possible, a few to scattered ones severe, "
+     u"with a few tornadoes."},
+    {TotalTotals, 56, kIn, kInf, kOut, u"extreme",
+     u"Numerous thunderstorms are possible, with scattered severe ones and tornadoes."},
 
-                {KIndex, -kInf, kOut, 20, kOut, u"below 20", u"low",
-                 u"air-mass thunderstorms unlikely"}, // [AWS-TR79-006]
-                {KIndex, 20, kIn, 26, kOut, u"20 to 25", u"slight",
-                 u"isolated air-mass thunderstorms"}, // [AWS-TR79-006]
-                {KIndex, 26, kIn, 31, kOut, u"26 to 30", u"moderate",
-                 u"widely scattered air-mass thunderstorms"}, // [AWS-TR79-006]
-                {KIndex, 31, kIn, 36, kOut, u"31 to 35", u"high",
-                 u"scattered air-mass thunderstorms"}, // [AWS-TR79-006]
-                {KIndex, 36, kIn, kInf, kOut, u"36 or more", u"very high",
-                 u"numerous air-mass thunderstorms"}, // [AWS-TR79-006]
+    {KIndex, -kInf, kOut, 20, kOut, u"low", u"Air-mass thunderstorms are unlikely."},
+    {KIndex, 20, kIn, 26, kOut, u"slight", u"Isolated air-mass thunderstorms are possible."},
+    {KIndex, 26, kIn, 31, kOut, u"moderate",
+     u"Widely scattered air-mass thunderstorms are possible."},
+    {KIndex, 31, kIn, 36, kOut, u"high", u"Scattered air-mass thunderstorms are possible."},
+    {KIndex, 36, kIn, kInf, kOut, u"very high", u"Numerous air-mass thunderstorms are possible."},
 
-                {LiftedIndex, 0, kOut, kInf, kOut, u"above 0", u"stable",
-                 u"thunderstorms unlikely without strong lifting"}, // [UKAWC-LI]
-                {LiftedIndex, -3, kOut, 0, kIn, u"0 to \u22123", u"marginally unstable",
-                 u"thunderstorms possible with a good trigger"}, // [UKAWC-LI]
-                {LiftedIndex, -6, kOut, -3, kIn, u"\u22123 to \u22126", u"moderately unstable",
-                 u"thunderstorms likely, some strong"}, // [UKAWC-LI]
-                {LiftedIndex, -9, kIn, -6, kIn, u"\u22126 to \u22129", u"very unstable",
-                 u"severe thunderstorms possible"}, // [UKAWC-LI]
-                {LiftedIndex, -kInf, kOut, -9, kOut, u"below \u22129", u"extremely unstable",
-                 u"severe thunderstorms and tornadoes possible"}, // [UKAWC-LI]
+    {LiftedIndex, 0, kOut, kInf, kOut, u"stable",
+     u"Thunderstorms are unlikely without strong lifting."},
+    {LiftedIndex, -3, kOut, 0, kIn, u"marginally unstable",
+     u"Thunderstorms are possible with a good trigger."},
+    {LiftedIndex, -6, kOut, -3, kIn, u"moderately unstable",
+     u"Thunderstorms are likely, some of them strong."},
+    {LiftedIndex, -9, kIn, -6, kIn, u"very unstable", u"Severe thunderstorms are possible."},
+    {LiftedIndex, -kInf, kOut, -9, kOut, u"extremely unstable",
+     u"Severe thunderstorms and tornadoes are possible."},
 
-                {Sweat, -kInf, kOut, 250, kOut, u"below 250", u"low",
-                 u"severe thunderstorms unlikely"}, // [AWS-TR79-006]
-                {Sweat, 250, kIn, 300, kOut, u"250 to 299", u"marginal",
-                 u"severe thunderstorms only with strong lifting"}, // [AWS-TR79-006]
-                {Sweat, 300, kIn, 400, kOut, u"300 to 399", u"high",
-                 u"severe thunderstorms possible"}, // [AWS-TR79-006]
-                {Sweat, 400, kIn, kInf, kOut, u"400 or more", u"very high",
-                 u"severe thunderstorms and tornadoes possible"}, // [AWS-TR79-006]
+    {Sweat, -kInf, kOut, 250, kOut, u"low", u"Severe thunderstorms are unlikely."},
+    {Sweat, 250, kIn, 300, kOut, u"marginal",
+     u"Severe thunderstorms are possible only with strong lifting."},
+    {Sweat, 300, kIn, 400, kOut, u"high", u"Severe thunderstorms are possible."},
+    {Sweat, 400, kIn, kInf, kOut, u"very high",
+     u"Severe thunderstorms and tornadoes are possible."},
 
-                {Cape, -kInf, kOut, 0, kIn, u"0 J/kg", u"stable",
-                 u"no energy for rising air"}, // [NASP-CAPE]
-                {Cape, 0, kOut, 1000, kOut, u"0 to 1000 J/kg", u"marginally unstable",
-                 u"weak updrafts, ordinary showers and storms"}, // [NASP-CAPE]
-                {Cape, 1000, kIn, 2500, kOut, u"1000 to 2500 J/kg", u"moderately unstable",
-                 u"strong thunderstorms possible"}, // [NASP-CAPE]
-                {Cape, 2500, kIn, 3500, kOut, u"2500 to 3500 J/kg", u"very unstable",
-                 u"severe thunderstorms possible"}, // [NASP-CAPE]
-                {Cape, 3500, kIn, kInf, kOut, u"3500 J/kg or more", u"extremely unstable",
-                 u"violent updrafts, severe storms with large hail possible"}, // [NASP-CAPE]
+    {Cape, -kInf, kOut, 0, kIn, u"stable", u"Rising air gains no energy."},
+    {Cape, 0, kOut, 1000, kOut, u"marginally unstable",
+     u"Updrafts are weak; ordinary showers and storms are possible."},
+    {Cape, 1000, kIn, 2500, kOut, u"moderately unstable", u"Strong thunderstorms are possible."},
+    {Cape, 2500, kIn, 3500, kOut, u"very unstable", u"Severe thunderstorms are possible."},
+    {Cape, 3500, kIn, kInf, kOut, u"extremely unstable",
+     u"Violent updrafts are possible, with severe storms and large hail."},
 };
 
 struct IndexInfo
@@ -88,16 +76,17 @@ struct IndexInfo
     const char16_t* name;
     const char16_t* phrase; // opens the out-of-range message
     SevereDomain domain;
+    const char16_t* unit; // after a range, or empty
 };
 
 // Wide enough for any real sounding, arctic to tropical; SWEAT and CAPE
 // cannot be negative (every SWEAT term is floored at zero, CAPE is energy).
 constexpr IndexInfo kIndices[] = {
-    {TotalTotals, u"Total Totals", u"A Total Totals value", {-50, 100}},
-    {KIndex, u"K Index", u"A K Index", {-80, 80}},
-    {LiftedIndex, u"Lifted Index", u"A Lifted Index", {-25, 50}},
-    {Sweat, u"SWEAT index", u"A SWEAT index", {0, 1500}},
-    {Cape, u"CAPE", u"A CAPE value", {0, 10000}},
+    {TotalTotals, u"Total Totals", u"A Total Totals value", {-50, 100}, u""},
+    {KIndex, u"K Index", u"A K Index", {-80, 80}, u""},
+    {LiftedIndex, u"Lifted Index", u"A Lifted Index", {-25, 50}, u""},
+    {Sweat, u"SWEAT index", u"A SWEAT index", {0, 1500}, u""},
+    {Cape, u"CAPE", u"A CAPE value", {0, 10000}, u" J/kg"},
 };
 
 const IndexInfo& info(SevereIndex index)
@@ -115,10 +104,11 @@ bool contains(const SevereBand& band, double value)
     return aboveLow && belowHigh;
 }
 
-// The minus sign a reader expects in running text.
-QString withTrueMinus(QString text)
+// A number in running text: the locale's digits, at most two decimals, no
+// trailing zeros, never an exponent, and the minus sign a reader expects.
+QString numberText(double value, const QLocale& locale)
 {
-    return text.replace(u'-', u'\u2212');
+    return formatNumberBrief(value, NumberPattern::TwoDecimals, locale).replace(u'-', u'\u2212');
 }
 
 } // namespace
@@ -149,20 +139,52 @@ std::optional<SevereBand> interpretSevere(SevereIndex index, double value)
     return std::nullopt;
 }
 
-QString severeSentence(const SevereBand& band, const QString& valueText)
+double severeShownValue(double value)
 {
-    return QStringLiteral("%1 %2: %3; %4 (%5)")
-        .arg(severeIndexName(band.index), withTrueMinus(valueText),
-             QString::fromUtf16(band.category), QString::fromUtf16(band.meaning),
-             QString::fromUtf16(band.range));
+    return roundedAsShown(value, NumberPattern::TwoDecimals) + 0.0; // + 0.0: -0 is 0
 }
 
-QString severeOutOfDomainMessage(SevereIndex index)
+QString severeRange(const SevereBand& band, const QLocale& locale)
+{
+    const QString unit = QString::fromUtf16(info(band.index).unit);
+    const QString low = numberText(band.low, locale), high = numberText(band.high, locale);
+    // CAPE's stable band holds one value a sounding can give: 0.
+    if (!std::isfinite(band.low) && band.highIncluded && band.high == severeDomain(band.index).min)
+        return high + unit;
+    // The unit follows the last number: "below 1000 J/kg", "3500 J/kg or more".
+    if (!std::isfinite(band.low))
+        return band.highIncluded ? QStringLiteral("%1%2 or less").arg(high, unit)
+                                 : QStringLiteral("below %1%2").arg(high, unit);
+    if (!std::isfinite(band.high))
+        return band.lowIncluded ? QStringLiteral("%1%2 or more").arg(low, unit)
+                                : QStringLiteral("above %1%2").arg(low, unit);
+    if (band.lowIncluded && band.highIncluded)
+        return QStringLiteral("from %1 to %2%3").arg(low, high, unit);
+    if (band.lowIncluded)
+        return QStringLiteral("from %1 to below %2%3").arg(low, high, unit);
+    if (band.highIncluded)
+        return QStringLiteral("from above %1 to %2%3").arg(low, high, unit);
+    return QStringLiteral("above %1 and below %2%3").arg(low, high, unit);
+}
+
+QString severeHeading(const SevereBand& band, double shownValue, const QLocale& locale)
+{
+    return QStringLiteral("%1 %2 is %3 (%4).")
+        .arg(severeIndexName(band.index), numberText(shownValue, locale),
+             QString::fromUtf16(band.category), severeRange(band, locale));
+}
+
+QString severeSentence(const SevereBand& band, double shownValue, const QLocale& locale)
+{
+    return severeHeading(band, shownValue, locale) + u' ' + QString::fromUtf16(band.meaning);
+}
+
+QString severeOutOfDomainMessage(SevereIndex index, const QLocale& locale)
 {
     const IndexInfo& i = info(index);
     return QStringLiteral("%1 lies between %2 and %3; check the value.")
-        .arg(QString::fromUtf16(i.phrase), withTrueMinus(QString::number(i.domain.min)),
-             withTrueMinus(QString::number(i.domain.max)));
+        .arg(QString::fromUtf16(i.phrase), numberText(i.domain.min, locale),
+             numberText(i.domain.max, locale));
 }
 
 } // namespace cirranox

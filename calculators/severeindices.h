@@ -2,6 +2,7 @@
 // What a value of a severe-weather stability index means: its category, the
 // range that category covers and a one-line meaning, looked up in one table.
 
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -20,9 +21,8 @@ struct SevereBand
     bool lowIncluded;
     double high;
     bool highIncluded;
-    const char16_t* range;
     const char16_t* category;
-    const char16_t* meaning;
+    const char16_t* meaning; // whole sentences, each ending with a full stop
 };
 
 // The values a sounding can give for an index; anything outside is a typing error.
@@ -43,12 +43,23 @@ QString severeIndexName(SevereIndex index);
 // domain or not finite.
 std::optional<SevereBand> interpretSevere(SevereIndex index, double value);
 
-// "Lifted Index −7: very unstable; severe thunderstorms possible (−6 to −9)".
-// valueText is the value as it should be shown.
-QString severeSentence(const SevereBand& band, const QString& valueText);
+// The value as the answer shows and classifies it, rounded to two decimals:
+// a typed -0.000001 reads and counts as 0.
+double severeShownValue(double value);
 
-// "A Lifted Index lies between −25 and 40; check the value." for a value
+// The band's values, each end saying which side it belongs to: "from 44 to
+// below 46", "from above −3 to 0", "3500 J/kg or more".
+QString severeRange(const SevereBand& band, const QLocale& locale);
+
+// "Lifted Index −7 is very unstable (from −9 to −6)."
+QString severeHeading(const SevereBand& band, double shownValue, const QLocale& locale);
+
+// The heading, then the band's meaning: "Lifted Index −7 is very unstable
+// (from −9 to −6). Severe thunderstorms are possible."
+QString severeSentence(const SevereBand& band, double shownValue, const QLocale& locale);
+
+// "A Lifted Index lies between −25 and 50; check the value." for a value
 // outside the domain.
-QString severeOutOfDomainMessage(SevereIndex index);
+QString severeOutOfDomainMessage(SevereIndex index, const QLocale& locale);
 
 } // namespace cirranox

@@ -27,8 +27,7 @@ void check(bool ok)
         std::abort();
 }
 
-template <typename O>
-void finite(const O& outcome)
+template <typename O> void finite(const O& outcome)
 {
     if (outcome.ok())
         check(std::isfinite(outcome.value()));
@@ -65,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // Inside its domain every value has a category, outside none.
         check(band.has_value() == (a >= domain.min && a <= domain.max));
         if (band)
-            check(!severeSentence(*band, boxes.value(0)).isEmpty());
+            check(severeSentence(*band, a, QLocale::c()).endsWith(u'.'));
     }
     return 0;
 }

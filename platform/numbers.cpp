@@ -175,6 +175,19 @@ QString formatNumber(double value, NumberPattern pattern, const QLocale& locale)
     return out;
 }
 
+QString formatNumberBrief(double value, NumberPattern pattern, const QLocale& locale)
+{
+    // Drop the trailing zeros of the C-form text, then write that many decimals.
+    const QString full = formatNumber(value, pattern);
+    if (full.isEmpty())
+        return full;
+    const int most = int(pattern);
+    int decimals = most;
+    while (decimals > 0 && full.at(full.size() - 1 - (most - decimals)) == u'0')
+        --decimals;
+    return formatNumber(value, NumberPattern(decimals), locale);
+}
+
 double roundedAsShown(double value, NumberPattern pattern)
 {
     if (!std::isfinite(value))

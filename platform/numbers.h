@@ -32,6 +32,11 @@ inline bool isNumber(QStringView text, const QLocale& locale = QLocale::c())
 // The decimal separator is the locale's. Not-finite values give an empty text.
 QString formatNumber(double value, NumberPattern pattern, const QLocale& locale = QLocale::c());
 
+// As formatNumber, less the trailing fraction zeros and then a bare
+// separator: "52", "-4.5", "0.25" with TwoDecimals.
+QString formatNumberBrief(double value, NumberPattern pattern,
+                          const QLocale& locale = QLocale::c());
+
 // The value a user reads in formatNumber's text, as a double: the mark or
 // category beside a result is then taken on what the user sees.
 double roundedAsShown(double value, NumberPattern pattern);

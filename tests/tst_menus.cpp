@@ -389,28 +389,38 @@ void TestMenus::severeMessages_data()
     QTest::newRow("not a number") << "KI"
                                   << "abc" << c << false
                                   << "The value must be a number, such as 52 or -4.5.";
+    QTest::newRow("not a number, the example in German")
+        << "KI"
+        << "abc" << QLocale(QLocale::German, QLocale::Germany) << false
+        << "The value must be a number, such as 52 or -4,5.";
     QTest::newRow("negative CAPE is no sounding value")
         << "Cape"
         << "-200" << c << false << "A CAPE value lies between 0 and 10000; check the value.";
     QTest::newRow("LI -7 answered")
         << "LI"
         << "-7" << c << false
-        << QString::fromUtf16(u"Lifted Index \u22127: very unstable; severe thunderstorms possible "
-                              u"(\u22126 to \u22129)");
+        << QString::fromUtf16(u"Lifted Index \u22127 is very unstable (from \u22129 to \u22126). "
+                              u"Severe thunderstorms are possible.");
+    QTest::newRow("LI -0.000001 is not echoed in exponent form")
+        << "LI"
+        << "-0.000001" << c << false
+        << QString::fromUtf16(u"Lifted Index 0 is marginally unstable (from above \u22123 to 0). "
+                              u"Thunderstorms are possible with a good trigger.");
     QTest::newRow("Enter in the value box answers too")
         << "TT"
         << "52" << c << true
-        << "Total Totals 52: intense; scattered to numerous thunderstorms, a few to scattered "
-           "severe, a few tornadoes (52 to 55)";
+        << "Total Totals 52 is intense (from 52 to below 56). Scattered to numerous "
+           "thunderstorms are possible, a few to scattered ones severe, with a few tornadoes.";
     QTest::newRow("German decimal comma read and shown")
         << "Sweat"
         << "312,5" << QLocale(QLocale::German, QLocale::Germany) << false
-        << "SWEAT index 312,5: high; severe thunderstorms possible (300 to 399)";
+        << "SWEAT index 312,5 is high (from 300 to below 400). Severe thunderstorms are "
+           "possible.";
     QTest::newRow("thousands shown without grouping")
         << "Cape"
         << "3600" << QLocale(QLocale::English, QLocale::UnitedStates) << false
-        << "CAPE 3600: extremely unstable; violent updrafts, severe storms with large hail "
-           "possible (3500 J/kg or more)";
+        << "CAPE 3600 is extremely unstable (3500 J/kg or more). Violent updrafts are "
+           "possible, with severe storms and large hail.";
 }
 
 void TestMenus::severeMessages()

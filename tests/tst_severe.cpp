@@ -22,7 +22,9 @@ private Q_SLOTS:
     void notSoundingValues_data();
     void notSoundingValues();
     void noGapsInDomain();
+    void sentence_data();
     void sentence();
+    void everyAnswerIsWholeSentences();
     void outOfDomainMessage();
 };
 
@@ -31,54 +33,76 @@ void TestSevere::bands_data()
     QTest::addColumn<SevereIndex>("index");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("category");
-    QTest::addColumn<QString>("range");
+    QTest::addColumn<QString>("range"); // must hold the value, each end saying its side
 
     const auto TT = SevereIndex::TotalTotals, KI = SevereIndex::KIndex,
                LI = SevereIndex::LiftedIndex, SW = SevereIndex::Sweat, CA = SevereIndex::Cape;
+    auto minus = [](const char16_t* text) { return QString::fromUtf16(text); };
     // Total Totals, K Index and SWEAT: Air Weather Service, AWS/TR-79/006 (rev. 1990), sec. 5.
-    QTest::newRow("TT 40 is weak") << TT << 40.0 << "weak" << "below 44";
-    QTest::newRow("TT just under 44 is still weak") << TT << 43.9 << "weak" << "below 44";
-    QTest::newRow("TT 44 is marginal") << TT << 44.0 << "marginal" << "44 to 45";
-    QTest::newRow("TT 45.9 is marginal") << TT << 45.9 << "marginal" << "44 to 45";
-    QTest::newRow("TT 46 is moderate") << TT << 46.0 << "moderate" << "46 to 47";
-    QTest::newRow("TT 48 is strong") << TT << 48.0 << "strong" << "48 to 49";
-    QTest::newRow("TT 50 is very strong") << TT << 50.0 << "very strong" << "50 to 51";
-    QTest::newRow("TT 52 is intense") << TT << 52.0 << "intense" << "52 to 55";
-    QTest::newRow("TT 55.9 is intense") << TT << 55.9 << "intense" << "52 to 55";
-    QTest::newRow("TT 56 is extreme") << TT << 56.0 << "extreme" << "56 or more";
-    QTest::newRow("KI 10 is low") << KI << 10.0 << "low" << "below 20";
-    QTest::newRow("KI 20 is slight") << KI << 20.0 << "slight" << "20 to 25";
-    QTest::newRow("KI 26 is moderate") << KI << 26.0 << "moderate" << "26 to 30";
-    QTest::newRow("KI 31 is high") << KI << 31.0 << "high" << "31 to 35";
-    QTest::newRow("KI 35.5 is high") << KI << 35.5 << "high" << "31 to 35";
-    QTest::newRow("KI 36 is very high") << KI << 36.0 << "very high" << "36 or more";
-    QTest::newRow("SWEAT 0 is low") << SW << 0.0 << "low" << "below 250";
-    QTest::newRow("SWEAT 250 is marginal") << SW << 250.0 << "marginal" << "250 to 299";
-    QTest::newRow("SWEAT 300 is high") << SW << 300.0 << "high" << "300 to 399";
-    QTest::newRow("SWEAT 399.9 is high") << SW << 399.9 << "high" << "300 to 399";
-    QTest::newRow("SWEAT 400 is very high") << SW << 400.0 << "very high" << "400 or more";
+    QTest::newRow("TT 40 is weak") << TT << 40.0 << "weak"
+                                   << "below 44";
+    QTest::newRow("TT 43.9 is still weak") << TT << 43.9 << "weak"
+                                           << "below 44";
+    QTest::newRow("TT 44 is marginal") << TT << 44.0 << "marginal"
+                                       << "from 44 to below 46";
+    QTest::newRow("TT 45.6 is marginal, in a range past 45") << TT << 45.6 << "marginal"
+                                                             << "from 44 to below 46";
+    QTest::newRow("TT 46 is moderate") << TT << 46.0 << "moderate"
+                                       << "from 46 to below 48";
+    QTest::newRow("TT 48 is strong") << TT << 48.0 << "strong"
+                                     << "from 48 to below 50";
+    QTest::newRow("TT 50 is very strong") << TT << 50.0 << "very strong"
+                                          << "from 50 to below 52";
+    QTest::newRow("TT 55.9 is intense") << TT << 55.9 << "intense"
+                                        << "from 52 to below 56";
+    QTest::newRow("TT 56 is extreme") << TT << 56.0 << "extreme"
+                                      << "56 or more";
+    QTest::newRow("KI 10 is low") << KI << 10.0 << "low"
+                                  << "below 20";
+    QTest::newRow("KI 20 is slight") << KI << 20.0 << "slight"
+                                     << "from 20 to below 26";
+    QTest::newRow("KI 26 is moderate") << KI << 26.0 << "moderate"
+                                       << "from 26 to below 31";
+    QTest::newRow("KI 35.5 is high, in a range past 35") << KI << 35.5 << "high"
+                                                         << "from 31 to below 36";
+    QTest::newRow("KI 36 is very high") << KI << 36.0 << "very high"
+                                        << "36 or more";
+    QTest::newRow("SWEAT 0 is low") << SW << 0.0 << "low"
+                                    << "below 250";
+    QTest::newRow("SWEAT 250 is marginal") << SW << 250.0 << "marginal"
+                                           << "from 250 to below 300";
+    QTest::newRow("SWEAT 299.5 is marginal, in a range past 299") << SW << 299.5 << "marginal"
+                                                                  << "from 250 to below 300";
+    QTest::newRow("SWEAT 399.9 is high") << SW << 399.9 << "high"
+                                         << "from 300 to below 400";
+    QTest::newRow("SWEAT 400 is very high") << SW << 400.0 << "very high"
+                                            << "400 or more";
     // Lifted Index: UK Ag Weather Center, "Stability of the Atmosphere: Lifted Index".
-    QTest::newRow("LI 5 is stable") << LI << 5.0 << "stable" << "above 0";
-    QTest::newRow("LI 0.1 is stable") << LI << 0.1 << "stable" << "above 0";
-    QTest::newRow("LI 0 is marginally unstable") << LI << 0.0 << "marginally unstable" << QString::fromUtf16(u"0 to \u22123");
+    QTest::newRow("LI 0.1 is stable") << LI << 0.1 << "stable"
+                                      << "above 0";
+    QTest::newRow("LI 0 is marginally unstable")
+        << LI << 0.0 << "marginally unstable" << minus(u"from above \u22123 to 0");
+    QTest::newRow("LI -1 is marginally unstable, -3 not in its range")
+        << LI << -1.0 << "marginally unstable" << minus(u"from above \u22123 to 0");
     QTest::newRow("LI -3 is moderately unstable")
-        << LI << -3.0 << "moderately unstable" << QString::fromUtf16(u"\u22123 to \u22126");
-    QTest::newRow("LI -6 is very unstable") << LI << -6.0 << "very unstable" << QString::fromUtf16(u"\u22126 to \u22129");
+        << LI << -3.0 << "moderately unstable" << minus(u"from above \u22126 to \u22123");
+    QTest::newRow("LI -6 is very unstable")
+        << LI << -6.0 << "very unstable" << minus(u"from \u22129 to \u22126");
     QTest::newRow("LI -9 is still very unstable")
-        << LI << -9.0 << "very unstable" << QString::fromUtf16(u"\u22126 to \u22129");
+        << LI << -9.0 << "very unstable" << minus(u"from \u22129 to \u22126");
     QTest::newRow("LI -9.1 is extremely unstable")
-        << LI << -9.1 << "extremely unstable" << QString::fromUtf16(u"below \u22129");
+        << LI << -9.1 << "extremely unstable" << minus(u"below \u22129");
     // CAPE: NAS Pensacola forecaster guidance, "CAPE and Helicity".
-    QTest::newRow("CAPE 0 is stable") << CA << 0.0 << "stable" << "0 J/kg";
-    QTest::newRow("CAPE 1 is marginally unstable")
-        << CA << 1.0 << "marginally unstable" << "0 to 1000 J/kg";
-    QTest::newRow("CAPE 1000 is moderately unstable")
-        << CA << 1000.0 << "moderately unstable" << "1000 to 2500 J/kg";
-    QTest::newRow("CAPE 2500 is very unstable") << CA << 2500.0 << "very unstable" << "2500 to 3500 J/kg";
-    QTest::newRow("CAPE 3500 is extremely unstable")
-        << CA << 3500.0 << "extremely unstable" << "3500 J/kg or more";
-    QTest::newRow("CAPE 10000 is the top of the domain")
-        << CA << 10000.0 << "extremely unstable" << "3500 J/kg or more";
+    QTest::newRow("CAPE 0 is stable") << CA << 0.0 << "stable"
+                                      << "0 J/kg";
+    QTest::newRow("CAPE 1 is marginally unstable") << CA << 1.0 << "marginally unstable"
+                                                   << "above 0 and below 1000 J/kg";
+    QTest::newRow("CAPE 1000 is moderately unstable") << CA << 1000.0 << "moderately unstable"
+                                                      << "from 1000 to below 2500 J/kg";
+    QTest::newRow("CAPE 2500 is very unstable") << CA << 2500.0 << "very unstable"
+                                                << "from 2500 to below 3500 J/kg";
+    QTest::newRow("CAPE 10000 is the top of the domain") << CA << 10000.0 << "extremely unstable"
+                                                         << "3500 J/kg or more";
 }
 
 void TestSevere::bands()
@@ -90,7 +114,7 @@ void TestSevere::bands()
     const std::optional<SevereBand> band = interpretSevere(index, value);
     QVERIFY(band.has_value());
     QCOMPARE(QString::fromUtf16(band->category), category);
-    QCOMPARE(QString::fromUtf16(band->range), range);
+    QCOMPARE(severeRange(*band, QLocale::c()), range);
 }
 
 void TestSevere::notSoundingValues_data()
@@ -137,23 +161,60 @@ void TestSevere::noGapsInDomain()
     }
 }
 
+void TestSevere::sentence_data()
+{
+    QTest::addColumn<SevereIndex>("index");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("sentence");
+    const QLocale c = QLocale::c();
+    QTest::newRow("LI -7, heading then meaning")
+        << SevereIndex::LiftedIndex << -7.0 << c
+        << QString::fromUtf16(u"Lifted Index \u22127 is very unstable (from \u22129 to \u22126). "
+                              u"Severe thunderstorms are possible.");
+    QTest::newRow("CAPE 1800 with its unit")
+        << SevereIndex::Cape << 1800.0 << c
+        << "CAPE 1800 is moderately unstable (from 1000 to below 2500 J/kg). Strong "
+           "thunderstorms are possible.";
+    QTest::newRow("LI -0.000001 shows and counts as 0, no exponent")
+        << SevereIndex::LiftedIndex << -0.000001 << c
+        << QString::fromUtf16(u"Lifted Index 0 is marginally unstable (from above \u22123 to 0). "
+                              u"Thunderstorms are possible with a good trigger.");
+    QTest::newRow("LI 0.004 shows and counts as 0, not as stable")
+        << SevereIndex::LiftedIndex << 0.004 << c
+        << QString::fromUtf16(u"Lifted Index 0 is marginally unstable (from above \u22123 to 0). "
+                              u"Thunderstorms are possible with a good trigger.");
+    QTest::newRow("German decimal comma")
+        << SevereIndex::Sweat << 312.5 << QLocale(QLocale::German, QLocale::Germany)
+        << "SWEAT index 312,5 is high (from 300 to below 400). Severe thunderstorms are "
+           "possible.";
+}
+
 void TestSevere::sentence()
 {
-    const auto li = interpretSevere(SevereIndex::LiftedIndex, -7);
-    QVERIFY(li.has_value());
-    QCOMPARE(severeSentence(*li, QStringLiteral("-7")),
-             QString::fromUtf16(u"Lifted Index \u22127: very unstable; severe thunderstorms "
-                                u"possible (\u22126 to \u22129)"));
-    const auto cape = interpretSevere(SevereIndex::Cape, 1800);
-    QVERIFY(cape.has_value());
-    QCOMPARE(severeSentence(*cape, QStringLiteral("1800")),
-             QStringLiteral("CAPE 1800: moderately unstable; strong thunderstorms possible "
-                            "(1000 to 2500 J/kg)"));
+    QFETCH(SevereIndex, index);
+    QFETCH(double, value);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, sentence);
+    const double shown = severeShownValue(value);
+    const auto band = interpretSevere(index, shown);
+    QVERIFY(band.has_value());
+    QCOMPARE(severeSentence(*band, shown, locale), sentence);
+}
+
+void TestSevere::everyAnswerIsWholeSentences()
+{
+    for (const SevereBand& band : severeBands()) {
+        const QString meaning = QString::fromUtf16(band.meaning);
+        QVERIFY2(meaning.front().isUpper() && meaning.endsWith(u'.'), qPrintable(meaning));
+        const double inside = std::isfinite(band.low) ? band.low + 0.5 : band.high - 0.5;
+        QVERIFY(severeHeading(band, inside, QLocale::c()).endsWith(u"."));
+    }
 }
 
 void TestSevere::outOfDomainMessage()
 {
-    QCOMPARE(severeOutOfDomainMessage(SevereIndex::LiftedIndex),
+    QCOMPARE(severeOutOfDomainMessage(SevereIndex::LiftedIndex, QLocale::c()),
              QString::fromUtf16(u"A Lifted Index lies between \u221225 and 50; check the value."));
 }
 

@@ -45,18 +45,19 @@ void SeverePanel::interpret()
     }
     const std::optional<double> value = platform().toNumber(text);
     if (!value) {
-        platform().showMessage(this, tr("The value must be a number, such as 52 or -4.5."));
+        platform().showMessage(this, tr("The value must be a number, such as %1 or %2.")
+                                         .arg(platform().format(52, NumberPattern::Whole),
+                                              platform().format(-4.5, NumberPattern::OneDecimal)));
         return;
     }
-    const std::optional<SevereBand> band = interpretSevere(*index, *value);
+    // The answer is read on the value as it shows it.
+    const double shown = severeShownValue(*value);
+    const std::optional<SevereBand> band = interpretSevere(*index, shown);
     if (!band) {
-        platform().showMessage(this, severeOutOfDomainMessage(*index));
+        platform().showMessage(this, severeOutOfDomainMessage(*index, platform().locale()));
         return;
     }
-    // The value as the user's locale writes it, without digit grouping (+ 0.0 turns -0 into 0).
-    QLocale locale = platform().locale();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    platform().showMessage(this, severeSentence(*band, locale.toString(*value + 0.0, 'g', 12)));
+    platform().showMessage(this, severeSentence(*band, shown, platform().locale()));
 }
 
 } // namespace cirranox
