@@ -1,88 +1,36 @@
-// Start-up costs: the main window's load handler, process start to main window
-// shown (through the real splash and its timers), and resident memory once
-// shown against an empty Qt Widgets window measured in the same run.
+// Start-up costs: the main window's load handler, and, in one run, the real
+// program (bench_cirranox, the program with startupprobe.cpp linked in) beside
+// the smallest Qt window with a menu and tabs (bench_baseline, same probe):
+// when each window is first on screen after the process is started, and the
+// resident memory 2 s after the main window shows.
 // Run: build-test/bench/bench_startup (under xvfb-run for an X display).
 
 #include "mainwindow.h"
-#include "splashscreen.h"
 #include "style.h"
 
 #include "fakeplatform.h"
-#include "memory.h"
-#include "qtplatform.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <optional>
 #include <vector>
-
-#include <unistd.h>
 
 using namespace cirranox;
 
 namespace {
 
-// Milliseconds since this process was started by the kernel.
-double msSinceProcessStart()
+double monotonicMs()
 {
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    QFile uptime(QStringLiteral("/proc/uptime"));
-    if (!stat.open(QIODevice::ReadOnly) || !uptime.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray s = stat.readAll();
-    const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
-    const double startTicks = fields.value(19).toDouble(); // field 22 overall
-    const double up = uptime.readAll().split(' ').first().toDouble();
-    return (up - startTicks / double(sysconf(_SC_CLK_TCK))) * 1000.0;
-}
-
-// Shows a window, lets it settle, prints one line and quits.
-int runChild(QApplication& app, bool baseline)
-{
-    QtPlatform platform;
-    std::unique_ptr<MainWindow> mainWindow;
-    QWidget empty;
-    if (baseline) {
-        empty.resize(328, 276);
-        empty.show();
-        QTimer::singleShot(300, [&] {
-            std::printf("%ld\n", residentKiB());
-            app.quit();
-        });
-        return app.exec();
-    }
-    double shownAt = -1;
-    auto* splash = new SplashScreen(platform, [&]() -> QWidget* {
-        mainWindow = std::make_unique<MainWindow>(platform);
-        mainWindow->load();
-        return mainWindow.get();
-    });
-    QElapsedTimer sinceSplash;
-    sinceSplash.start();
-    double splashToShown = -1;
-    splash->start();
-    splash->show();
-    QTimer poll;
-    poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (shownAt < 0 && mainWindow && mainWindow->isVisible()) {
-            shownAt = msSinceProcessStart();
-            splashToShown = double(sinceSplash.nsecsElapsed()) / 1e6;
-            QTimer::singleShot(300, [&] {
-                std::printf("%.1f %ld %.1f\n", shownAt, residentKiB(), splashToShown);
-                std::fflush(stdout);
-                std::_Exit(0); // skip the shutdown: it would write settings
-            });
-        }
-    });
-    poll.start();
-    return app.exec();
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 double median(std::vector<double> v)
@@ -91,17 +39,39 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// One start of a probed program: milliseconds from its start to the splash
+// (-1 without one) and to the main window on screen, and its memory then.
+struct Start
+{
+    double splashMs;
+    double mainMs;
+    double residentKiB;
+};
+
+std::optional<Start> startOnce(const QString& program, const QString& settingsDir)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), settingsDir);
+    p.setProcessEnvironment(env);
+    const double startedAt = monotonicMs();
+    p.start(program, {});
+    if (!p.waitForFinished(30000))
+        p.kill();
+    const QStringList f = QString::fromLatin1(p.readAllStandardOutput()).trimmed().split(u' ');
+    if (f.size() != 3)
+        return std::nullopt;
+    const double splashAt = f[0].toDouble();
+    return Start{splashAt < 0 ? -1 : splashAt - startedAt, f[1].toDouble() - startedAt,
+                 f[2].toDouble()};
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     applyApplicationIdentity(app);
-    const QStringList args = app.arguments();
-    if (args.contains(QStringLiteral("--child-startup")))
-        return runChild(app, false);
-    if (args.contains(QStringLiteral("--child-baseline")))
-        return runChild(app, true);
 
     // 1. The load handler alone, and with the window's construction.
     constexpr int kLoads = 200;
@@ -117,45 +87,43 @@ int main(int argc, char* argv[])
         withConstruction.push_back(total);
         loadOnly.push_back(total - constructed);
     }
-    std::printf("load handler (MainWindow::load):       %8.3f ms  (target < 20 ms)\n",
+    std::printf("load handler (MainWindow::load):      %8.3f ms  (target < 20 ms)\n",
                 median(loadOnly));
-    std::printf("construction + load median:          %8.3f ms\n", median(withConstruction));
+    std::printf("construction + load median:           %8.3f ms\n", median(withConstruction));
 
-    // 2 and 3. Real start-ups in child processes, settings in a throw-away folder.
+    // 2. Real start-ups, the two programs in turn, settings in a throw-away folder.
+    const QString dir = QCoreApplication::applicationDirPath();
+    const QString program = dir + QStringLiteral("/bench_cirranox");
+    const QString baseline = dir + QStringLiteral("/bench_baseline");
     QTemporaryDir settings;
-    auto child = [&](const char* mode) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
-        p.setProcessEnvironment(env);
-        p.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode)});
-        p.waitForFinished(30000);
-        return QString::fromLatin1(p.readAllStandardOutput()).trimmed().split(u' ');
-    };
-    std::vector<double> shown, rss, base, sinceSplash;
-    constexpr int kStarts = 5;
+    constexpr int kStarts = 7;
+    std::vector<double> splash, shown, rss, baseShown, baseRss;
     for (int i = 0; i < kStarts; ++i) {
-        const QStringList s = child("--child-startup");
-        const QStringList b = child("--child-baseline");
-        if (s.size() == 3 && b.size() == 1) {
-            shown.push_back(s[0].toDouble());
-            sinceSplash.push_back(s[2].toDouble());
-            rss.push_back(s[1].toDouble());
-            base.push_back(b[0].toDouble());
-        }
+        const std::optional<Start> s = startOnce(program, settings.path());
+        const std::optional<Start> b = startOnce(baseline, settings.path());
+        if (!s || !b)
+            continue;
+        splash.push_back(s->splashMs);
+        shown.push_back(s->mainMs);
+        rss.push_back(s->residentKiB);
+        baseShown.push_back(b->mainMs);
+        baseRss.push_back(b->residentKiB);
     }
     if (shown.empty()) {
         std::printf("start-up children failed (no display?)\n");
         return 1;
     }
-    std::printf("process start to main window shown:  %8.1f ms\n", median(shown));
-    // The splash holds the screen for its two timers, 1000 + 100 ms, from its load.
-    std::printf("splash load to main window shown:    %8.1f ms  (%.1f ms after the splash's "
-                "1100 ms; target < 60)\n",
-                median(sinceSplash), median(sinceSplash) - 1100.0);
-    std::printf("resident memory, main window shown:  %8.0f KiB\n", median(rss));
-    std::printf("resident memory, empty Qt window:    %8.0f KiB\n", median(base));
-    std::printf("ratio:                               %8.3f  (target <= 1.10)\n",
-                median(rss) / median(base));
+    std::printf("medians of %zu starts each, from process start:\n", shown.size());
+    std::printf("baseline window on screen:            %8.1f ms\n", median(baseShown));
+    std::printf("splash on screen:                     %8.1f ms  (%+.1f ms against the baseline; "
+                "target <= +10)\n",
+                median(splash), median(splash) - median(baseShown));
+    // The splash holds the screen for its two timers, 1000 + 100 ms.
+    std::printf("main window on screen:                %8.1f ms  (target <= 1140)\n",
+                median(shown));
+    std::printf("resident memory 2 s later, program:   %8.0f KiB\n", median(rss));
+    std::printf("resident memory 2 s later, baseline:  %8.0f KiB\n", median(baseRss));
+    std::printf("memory ratio:                         %8.3f  (target <= 1.10, aim 1.05)\n",
+                median(rss) / median(baseRss));
     return 0;
 }
