@@ -2,6 +2,8 @@
 
 #include "ui_aboutbox.h"
 
+#include "style.h"
+
 #include "splashscreen.h"
 
 #include <QMouseEvent>
@@ -13,6 +15,11 @@ AboutBox::AboutBox(Platform& platform, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(new Ui::AboutBox)
 {
     ui->setupUi(this);
+    setTextColour(*this, Qt::white);
+    setFonts({ui->Lbl_IconWorks}, captionFont(27.75));
+    setFonts({ui->Label2}, captionFont(9));
+    setFonts({ui->Lbl_Version}, captionFont(12));
+    setFonts({ui->Label3, ui->Lbl_Microsoft, ui->Label1}, captionFont(9.75));
     background_.load(QStringLiteral(":/images/background.jpg"));
     setFixedSize(size());
     // Every label takes its own clicks, so none falls through to the window's.

@@ -2,6 +2,8 @@
 
 #include "ui_convertframe.h"
 
+#include "style.h"
+
 #include "platform.h"
 
 #include <QAbstractButton>
@@ -64,6 +66,10 @@ ConvertFrame::ConvertFrame(QWidget* parent)
     : QGroupBox(parent), ui(new Ui::ConvertFrame), options_(new QButtonGroup(this))
 {
     ui->setupUi(this);
+    setFonts({ui->Label11, ui->inunit, ui->Label10, ui->outunit}, captionFont(9.75));
+    QFont result = captionFont(8.25);
+    result.setFamily(QStringLiteral("MS Sans Serif"));
+    setFonts({ui->outp}, result);
     setTitle(QString());
     connect(ui->Command2, &QPushButton::clicked, this, &ConvertFrame::convert);
     connect(ui->Command3, &QPushButton::clicked, this, &ConvertFrame::reset);

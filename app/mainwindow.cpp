@@ -17,11 +17,14 @@
 #include "platform.h"
 
 #include <QCloseEvent>
+#include <QColor>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPalette>
 #include <QShortcut>
 
 #include <cmath>
+#include <utility>
 
 namespace cirranox {
 
@@ -70,6 +73,14 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     : QMainWindow(parent), platform_(platform), ui(new Ui::MainForm)
 {
     ui->setupUi(this);
+    // The sunken rule under the menu: a grey line over a white one.
+    for (auto [line, colour] :
+         {std::pair{ui->Line2, QColor(128, 128, 128)}, std::pair{ui->Line3, QColor(Qt::white)}}) {
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::Window, colour);
+        line->setPalette(palette);
+        line->setAutoFillBackground(true);
+    }
     for (const TabEntry& tab : kTabs)
         ui->tabs->addTab(QString::fromLatin1(tab.caption), QString::fromLatin1(tab.toolTip));
     buildMenus();

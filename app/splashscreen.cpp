@@ -2,6 +2,8 @@
 
 #include "ui_splashscreen.h"
 
+#include "style.h"
+
 #include "geometry.h"
 #include "platform.h"
 
@@ -29,6 +31,12 @@ SplashScreen::SplashScreen(Platform& platform, std::function<QWidget*()> loadMai
       loadMain_(std::move(loadMain)), ui(new Ui::SplashScreen)
 {
     ui->setupUi(this);
+    setTextColour(*this, Qt::white);
+    setFonts({ui->Label5}, captionFont(30));
+    QFont motto = captionFont(14.25);
+    motto.setItalic(true);
+    setFonts({ui->Label7}, motto);
+    setFonts({ui->Label8, ui->Label9}, captionFont(12));
     background_.load(QStringLiteral(":/images/background.jpg"));
     setFixedSize(size());
     setAttribute(Qt::WA_DeleteOnClose);

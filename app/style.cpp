@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QPalette>
+#include <QWidget>
 
 namespace cirranox {
 
@@ -28,6 +30,27 @@ void applyApplicationIdentity(QApplication& app)
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);
     app.setFont(font);
+}
+
+QFont captionFont(qreal points)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+void setFonts(std::initializer_list<QWidget*> widgets, const QFont& font)
+{
+    for (QWidget* widget : widgets)
+        widget->setFont(font);
+}
+
+void setTextColour(QWidget& window, const QColor& colour)
+{
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    window.setPalette(palette);
 }
 
 } // namespace cirranox

@@ -2,6 +2,8 @@
 
 #include "ui_heatindexpanel.h"
 
+#include "style.h"
+
 #include "heatindex.h"
 #include "platform.h"
 
@@ -15,6 +17,11 @@ const QString kCelsius = QStringLiteral("°C");
 HeatIndexPanel::HeatIndexPanel(QWidget* parent) : Panel(parent), ui(new Ui::HeatIndexPanel)
 {
     ui->setupUi(this);
+    setFonts({ui->Label6, ui->Label7, ui->tempunit, ui->Label1, ui->outf, ui->Label8, ui->outc,
+              ui->Label9},
+             captionFont(9.75));
+    setFonts({ui->Label5}, captionFont(11.25));
+    setFonts({ui->FahrenheitOption, ui->CelsiusOption}, captionFont(9));
     // These start as one space, a text uic would drop.
     ui->optf->setText(QStringLiteral(" "));
     ui->optc->setText(QStringLiteral(" "));

@@ -2,8 +2,13 @@
 
 #include "ui_humiditypanel.h"
 
+#include "style.h"
+
 #include "humidity.h"
 #include "platform.h"
+
+#include <QLabel>
+#include <QRadioButton>
 
 namespace cirranox {
 
@@ -15,6 +20,10 @@ const QString kCelsius = QStringLiteral("°C");
 HumidityPanel::HumidityPanel(QWidget* parent) : Panel(parent), ui(new Ui::HumidityPanel)
 {
     ui->setupUi(this);
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setFont(captionFont(9));
+    for (QRadioButton* option : findChildren<QRadioButton*>())
+        option->setFont(captionFont(9));
     whenChosen(ui->optF1, [this] { showFahrenheit(); });
     whenChosen(ui->optC1, [this] { showCelsius(); });
     connect(ui->ResetRH, &QPushButton::clicked, this, &HumidityPanel::calculate);

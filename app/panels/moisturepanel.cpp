@@ -2,6 +2,8 @@
 
 #include "ui_moisturepanel.h"
 
+#include "style.h"
+
 #include "platform.h"
 #include "pressure.h"
 #include "psychrometer.h"
@@ -18,6 +20,10 @@ const QString kMillibars = QStringLiteral("millibars");
 MoisturePanel::MoisturePanel(QWidget* parent) : Panel(parent), ui(new Ui::MoisturePanel)
 {
     ui->setupUi(this);
+    setFonts({ui->Label32, ui->dryunit, ui->Label31, ui->wetunit, ui->Label23, ui->pressunit,
+              ui->Label30, ui->lblRel, ui->Label26, ui->lblDew1},
+             captionFont(9.75));
+    setFonts({ui->optF2, ui->optC2}, captionFont(9));
     // These start as one space, a text uic would drop.
     ui->Label25->setText(QStringLiteral(" "));
     ui->Label24->setText(QStringLiteral(" "));

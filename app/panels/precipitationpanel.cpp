@@ -2,12 +2,19 @@
 
 #include "ui_precipitationpanel.h"
 
+#include "style.h"
+
+#include <QRadioButton>
+
 namespace cirranox {
 
 PrecipitationPanel::PrecipitationPanel(QWidget* parent)
     : Panel(parent), ui(new Ui::PrecipitationPanel)
 {
     ui->setupUi(this);
+    ui->Label15->setFont(captionFont(8.25));
+    for (QRadioButton* option : findChildren<QRadioButton*>())
+        option->setFont(captionFont(8.25));
 }
 
 PrecipitationPanel::~PrecipitationPanel() = default;

@@ -2,11 +2,18 @@
 
 #include "ui_pressurepanel.h"
 
+#include "style.h"
+
+#include <QRadioButton>
+
 namespace cirranox {
 
 PressurePanel::PressurePanel(QWidget* parent) : Panel(parent), ui(new Ui::PressurePanel)
 {
     ui->setupUi(this);
+    ui->Label16->setFont(captionFont(8.25));
+    for (QRadioButton* option : findChildren<QRadioButton*>())
+        option->setFont(captionFont(8.25));
 }
 
 PressurePanel::~PressurePanel() = default;

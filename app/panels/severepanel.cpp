@@ -2,6 +2,8 @@
 
 #include "ui_severepanel.h"
 
+#include "style.h"
+
 #include "platform.h"
 #include "severeindices.h"
 
@@ -16,6 +18,8 @@ namespace cirranox {
 SeverePanel::SeverePanel(QWidget* parent) : Panel(parent), ui(new Ui::SeverePanel)
 {
     ui->setupUi(this);
+    setFonts({ui->Label29, ui->TT, ui->KI, ui->LI, ui->Sweat, ui->Cape}, captionFont(8.25));
+    setFonts({ui->Label34}, captionFont(9.75));
     connect(ui->Cmd_Severe, &QPushButton::clicked, this, &SeverePanel::interpret);
     connect(ui->severein, &QLineEdit::returnPressed, this, &SeverePanel::interpret);
 }

@@ -2,11 +2,18 @@
 
 #include "ui_temperaturepanel.h"
 
+#include "style.h"
+
+#include <QRadioButton>
+
 namespace cirranox {
 
 TemperaturePanel::TemperaturePanel(QWidget* parent) : Panel(parent), ui(new Ui::TemperaturePanel)
 {
     ui->setupUi(this);
+    ui->Label17->setFont(captionFont(8.25));
+    for (QRadioButton* option : findChildren<QRadioButton*>())
+        option->setFont(captionFont(8.25));
 }
 
 TemperaturePanel::~TemperaturePanel() = default;

@@ -2,6 +2,8 @@
 
 #include "ui_windchillpanel.h"
 
+#include "style.h"
+
 #include "platform.h"
 #include "windchill.h"
 
@@ -19,6 +21,9 @@ const QString kKmh = QStringLiteral("km/h");
 WindChillPanel::WindChillPanel(QWidget* parent) : Panel(parent), ui(new Ui::WindChillPanel)
 {
     ui->setupUi(this);
+    setFonts({ui->Label2, ui->windunit, ui->Label12, ui->tunit, ui->Label13, ui->windchill},
+             captionFont(9.75));
+    setFonts({ui->FOption, ui->COption}, captionFont(9));
     // These start as one space, a text uic would drop.
     ui->windunit->setText(QStringLiteral(" "));
     ui->tunit->setText(QStringLiteral(" "));

@@ -2,11 +2,18 @@
 
 #include "ui_windpanel.h"
 
+#include "style.h"
+
+#include <QRadioButton>
+
 namespace cirranox {
 
 WindPanel::WindPanel(QWidget* parent) : Panel(parent), ui(new Ui::WindPanel)
 {
     ui->setupUi(this);
+    ui->Label14->setFont(captionFont(8.25));
+    for (QRadioButton* option : findChildren<QRadioButton*>())
+        option->setFont(captionFont(8.25));
 }
 
 WindPanel::~WindPanel() = default;

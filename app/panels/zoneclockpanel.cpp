@@ -2,6 +2,8 @@
 
 #include "ui_zoneclockpanel.h"
 
+#include "style.h"
+
 #include "maptime.h"
 #include "platform.h"
 #include "zoneclock.h"
@@ -15,6 +17,9 @@ ZoneClockPanel::ZoneClockPanel(QWidget* parent)
     : Panel(parent), ui(new Ui::ZoneClockPanel), timetimer(new QTimer(this))
 {
     ui->setupUi(this);
+    setFonts({ui->Label18, ui->chkSavings, ui->Label3, ui->lblLocal, ui->Label4, ui->lblUTC,
+              ui->Label19, ui->Label27, ui->Label28, ui->lblmap},
+             captionFont(9));
     ui->cmbZones->addItems(zoneNames());
     ui->cmbZones->setCurrentIndex(-1); // nothing picked until the user picks
 
