@@ -208,8 +208,9 @@ void MainWindow::shutDown()
         windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)
             ? normalPosition_
             : pos();
-    platform_.writeSetting(settings::kWindowTop, Platform::toText(float(pixelsToTwips(at.y()))));
-    platform_.writeSetting(settings::kWindowLeft, Platform::toText(float(pixelsToTwips(at.x()))));
+    platform_.writeSettings(
+        {{settings::kWindowTop, Platform::toText(float(pixelsToTwips(at.y())))},
+         {settings::kWindowLeft, Platform::toText(float(pixelsToTwips(at.x())))}});
     close();
     platform_.endProgram();
 }

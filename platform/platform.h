@@ -7,6 +7,7 @@
 #include "settingskeys.h"
 #include "timetext.h"
 
+#include <QList>
 #include <QLocale>
 #include <QSize>
 #include <QString>
@@ -45,9 +46,15 @@ public:
     static QString formatTime(QTime time) { return formatHms(time); }
 
     // Per-user settings of application "Vantorel", section "Options". A missing
-    // key reads as the empty text. Writing reports whether the store took it.
+    // key reads as the empty text. Writing reports whether the store took it;
+    // several entries go in one rewrite, so an end part way through never
+    // leaves some new and some old.
     virtual QString readSetting(settings::Key key) const = 0;
-    virtual bool writeSetting(settings::Key key, const QString& value) = 0;
+    virtual bool writeSettings(const QList<settings::Entry>& entries) = 0;
+    bool writeSetting(settings::Key key, const QString& value)
+    {
+        return writeSettings({{key, value}});
+    }
 
     // Keep a top-level window above ordinary windows; the result is not examined.
     virtual void keepOnTop(QWidget* window) = 0;

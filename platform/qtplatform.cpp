@@ -1,6 +1,7 @@
 #include "qtplatform.h"
 
 #include "geometry.h"
+#include "storefile.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -11,7 +12,10 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QWidget>
+
+#include <memory>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -21,12 +25,34 @@ namespace cirranox {
 
 namespace {
 
+constexpr QLatin1StringView kOrganization{"Cirranox"};
+
 // Per user: on Linux $XDG_CONFIG_HOME/Cirranox/Vantorel.conf, on Windows the
-// registry under HKCU\Software\Cirranox\Vantorel.
-QSettings store()
+// registry under HKCU\Software\Cirranox\Vantorel. Nothing when the file must
+// be left alone; every QSettings the program makes comes from here.
+std::unique_ptr<QSettings> openStore()
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Cirranox"),
-                     settings::kApplication);
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // Looked at before QSettings opens it (see storefile.h). The one file
+    // named, so the organisation-wide and system-wide fallbacks QSettings
+    // would also read are never opened.
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         u'/' + kOrganization + u'/' + settings::kApplication +
+                         QStringLiteral(".conf");
+    StoreFile file = inspectStoreFile(path);
+    if (file.state == StoreFile::State::Oversized) {
+        // Kept for the user to look at; if it cannot move, nothing overwrites it.
+        if (setStoreFileAside(file.path).isEmpty())
+            return nullptr;
+        file.state = StoreFile::State::Missing;
+    }
+    if (file.state == StoreFile::State::Unusable)
+        return nullptr;
+    return std::make_unique<QSettings>(file.path, QSettings::IniFormat);
+#else
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, kOrganization,
+                                       settings::kApplication);
+#endif
 }
 
 QString groupKey(settings::Key key)
@@ -38,8 +64,7 @@ QString groupKey(settings::Key key)
 
 void QtPlatform::showMessage(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Cirranox"), text, QMessageBox::Ok,
-                    parent);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Cirranox"), text, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -50,16 +75,22 @@ QTime QtPlatform::currentTime() const
 
 QString QtPlatform::readSetting(settings::Key key) const
 {
-    const QVariant value = store().value(groupKey(key));
+    const std::unique_ptr<QSettings> store = openStore();
+    if (!store)
+        return {};
+    const QVariant value = store->value(groupKey(key));
     return value.typeId() == QMetaType::QString ? value.toString() : QString();
 }
 
-bool QtPlatform::writeSetting(settings::Key key, const QString& value)
+bool QtPlatform::writeSettings(const QList<settings::Entry>& entries)
 {
-    QSettings s = store();
-    s.setValue(groupKey(key), value);
-    s.sync();
-    return s.status() == QSettings::NoError;
+    const std::unique_ptr<QSettings> store = openStore();
+    if (!store)
+        return false;
+    for (const settings::Entry& entry : entries)
+        store->setValue(groupKey(entry.key), entry.value);
+    store->sync(); // one rewrite of the file for them all
+    return store->status() == QSettings::NoError;
 }
 
 void QtPlatform::keepOnTop(QWidget* window)

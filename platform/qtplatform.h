@@ -12,7 +12,7 @@ public:
     QLocale locale() const override { return QLocale::system(); }
     QTime currentTime() const override;
     QString readSetting(settings::Key key) const override;
-    bool writeSetting(settings::Key key, const QString& value) override;
+    bool writeSettings(const QList<settings::Entry>& entries) override;
     void keepOnTop(QWidget* window) override;
     QSize screenSizeTwips() const override;
     void showModal(QWidget* window) override;

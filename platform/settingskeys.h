@@ -2,6 +2,7 @@
 // Every per-user setting the program keeps, declared once.
 
 #include <QLatin1StringView>
+#include <QString>
 
 namespace cirranox::settings {
 
@@ -12,6 +13,13 @@ inline constexpr QLatin1StringView kSection{"Options"};
 struct Key
 {
     QLatin1StringView name;
+};
+
+// A key with the text to store under it.
+struct Entry
+{
+    Key key;
+    QString value;
 };
 
 // Main window's top edge in twips, written at every shutdown.

@@ -221,7 +221,9 @@ void TestMainWindow::shutdownOnEveryRoute()
 
     const QStringList expected = {"vantoreltop=" + Platform::toText(float(pixelsToTwips(at.y()))),
                                   "vantorelleft=" + Platform::toText(float(pixelsToTwips(at.x())))};
-    QCOMPARE(platform.settingsWrites, shutsDown ? expected : QStringList());
+    // Both edges in one rewrite: an end between two would keep a new top with an old left.
+    QCOMPARE(platform.settingsRewrites,
+             shutsDown ? QList<QStringList>{expected} : QList<QStringList>());
     QCOMPARE(platform.endProgramCalls, shutsDown ? 1 : 0);
 }
 

@@ -5,14 +5,22 @@
 #include "style.h"
 
 #include "qtplatform.h"
+#include "storefile.h"
 #include "uifixture.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace cirranox;
 using namespace cirranox::test;
@@ -34,25 +42,77 @@ QString file()
     return folder() + QStringLiteral("/Vantorel.conf");
 }
 
+// Where a link's target lives, outside the program's folder.
+QString elsewhere()
+{
+    return configHome() + QStringLiteral("/elsewhere");
+}
+
 void removeAll()
 {
     QDir(folder()).removeRecursively();
     QFile::remove(folder());
+    QDir(elsewhere()).removeRecursively();
 }
 
-void writeRaw(const QByteArray& bytes)
+void writeRaw(const QByteArray& bytes, const QString& path = file())
 {
-    QDir().mkpath(folder());
-    QFile f(file());
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
 }
 
-QByteArray readRaw()
+QByteArray readRaw(const QString& path = file())
 {
-    QFile f(file());
+    QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+#ifdef Q_OS_UNIX
+// Every entry under the settings home, links not followed: its kind, a link's
+// target, a regular file's bytes. Equal snapshots mean nothing was touched.
+QStringList snapshot()
+{
+    QStringList entries;
+    QDirIterator it(configHome(),
+                    QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st;
+        QString what = QStringLiteral("unreadable");
+        if (::lstat(QFile::encodeName(path).constData(), &st) == 0) {
+            if (S_ISLNK(st.st_mode))
+                what = QStringLiteral("link to ") + QFileInfo(path).symLinkTarget();
+            else if (S_ISFIFO(st.st_mode))
+                what = QStringLiteral("FIFO");
+            else if (S_ISDIR(st.st_mode))
+                what = QStringLiteral("folder");
+            else if (S_ISREG(st.st_mode))
+                what = QStringLiteral("file of %1 bytes, %2")
+                           .arg(st.st_size)
+                           .arg(QString::fromLatin1(
+                               QCryptographicHash::hash(readRaw(path), QCryptographicHash::Sha1)
+                                   .toHex()));
+        }
+        entries.append(QDir(configHome()).relativeFilePath(path) + QStringLiteral(": ") + what);
+    }
+    entries.sort();
+    return entries;
+}
+
+// A settings file of exactly `size` bytes that puts the window at (50, 60),
+// the rest junk keys, as a damaged or hostile file holds.
+QByteArray paddedFile(qsizetype size)
+{
+    QByteArray bytes("[Options]\nvantoreltop=900\nvantorelleft=750\n");
+    for (int i = 0; bytes.size() < size; ++i)
+        bytes += "junk" + QByteArray::number(i) + "=" + QByteArray(40, 'x') + "\n";
+    bytes.truncate(size - 1);
+    return bytes + "\n";
+}
+#endif
 
 // The real store and message box; only the end of the program is recorded, so
 // no later event loop in this process is stopped before it starts.
@@ -92,6 +152,8 @@ private Q_SLOTS:
     void keepsTheAlwaysOnTopChoiceInAGarbledFile();
     void unwritableFolderEndsQuietly_data();
     void unwritableFolderEndsQuietly();
+    void unusualFile_data();
+    void unusualFile();
 };
 
 void TestSettingsStore::roundTripThroughTheFile()
@@ -173,6 +235,83 @@ void TestSettingsStore::unwritableFolderEndsQuietly()
     w.shutDown(); // says nothing (the guard checks) and does not throw
     QVERIFY(!w.isVisible());
     QCOMPARE(platform.endProgramCalls, 1);
+}
+
+void TestSettingsStore::unusualFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QPoint>("loadedAt");
+    QTest::addColumn<bool>("leftAlone"); // nothing under the settings home changes
+    const QPoint fallback(117, 145);
+    const QPoint stored(50, 60);
+    // Read from, each would block the start for good or never end.
+    QTest::newRow("a FIFO is left alone") << "fifo" << fallback << true;
+    QTest::newRow("a link to a FIFO is left alone") << "link to fifo" << fallback << true;
+    QTest::newRow("a link to a device is left alone") << "link to device" << fallback << true;
+    QTest::newRow("a link to a link to a FIFO is left alone")
+        << "link to link to fifo" << fallback << true;
+    QTest::newRow("a link to a regular file is read and written through")
+        << "link to file" << stored << false;
+    QTest::newRow("a file at the limit is read") << "at limit" << stored << false;
+    QTest::newRow("a file over the limit is set aside") << "over limit" << fallback << false;
+    QTest::newRow("a file over the limit keeps an earlier one set aside")
+        << "over limit again" << fallback << false;
+}
+
+void TestSettingsStore::unusualFile()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, kind);
+    QFETCH(QPoint, loadedAt);
+    QFETCH(bool, leftAlone);
+    QVERIFY(QDir().mkpath(folder()));
+    QVERIFY(QDir().mkpath(elsewhere()));
+    const QString fifo = elsewhere() + QStringLiteral("/fifo");
+    const QString target = elsewhere() + QStringLiteral("/Vantorel.conf");
+    const QByteArray oversized = paddedFile(kMaxStoreBytes + 1);
+    if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(file()).constData(), 0600), 0);
+    } else if (kind.startsWith("link to")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QFile::link(fifo, elsewhere() + "/link"));
+        const QString to = kind == "link to fifo"           ? fifo
+                           : kind == "link to device"       ? QStringLiteral("/dev/null")
+                           : kind == "link to link to fifo" ? elsewhere() + "/link"
+                                                            : target;
+        if (kind == "link to file")
+            writeRaw(paddedFile(100), target);
+        QVERIFY(QFile::link(to, file()));
+    } else if (kind == "at limit") {
+        writeRaw(paddedFile(kMaxStoreBytes));
+    } else {
+        if (kind == "over limit again")
+            writeRaw("earlier", file() + kSetAsideSuffix);
+        writeRaw(oversized);
+    }
+    const QStringList before = snapshot();
+
+    StorePlatform platform;
+    QCOMPARE(runOnce(platform, QPoint(20, 30)).loadedAt, loadedAt);
+    QCOMPARE(platform.endProgramCalls, 1);
+    if (leftAlone) {
+        QCOMPARE(snapshot(), before);
+        return;
+    }
+    if (kind == "link to file") {
+        QCOMPARE(QFileInfo(file()).symLinkTarget(), target);
+        QVERIFY(readRaw(target).contains("vantorelleft=300"));
+    } else if (kind == "over limit") {
+        QCOMPARE(readRaw(file() + kSetAsideSuffix), oversized);
+    } else if (kind == "over limit again") {
+        QCOMPARE(readRaw(file() + kSetAsideSuffix), QByteArray("earlier"));
+        QCOMPARE(readRaw(file() + kSetAsideSuffix + "-2"), oversized);
+    }
+    // Saved: the next start finds the moved window's place.
+    StorePlatform next;
+    QCOMPARE(runOnce(next, QPoint(0, 0)).loadedAt, QPoint(20, 30));
+#else
+    QSKIP("FIFOs and symbolic links as Unix desktops have them");
+#endif
 }
 
 CIRRANOX_UI_TEST_MAIN(TestSettingsStore)

@@ -35,7 +35,8 @@ public:
     // What the program did.
     QStringList messages;
     QHash<QString, QString> settingsStore;
-    QStringList settingsWrites; // "key=value" in order
+    QStringList settingsWrites;          // "key=value" in order
+    QList<QStringList> settingsRewrites; // the same, one list per rewrite of the store
     QList<QPointer<QWidget>> keptOnTop;
     QList<QPointer<QWidget>> modalsShown;
     QList<Started> started;
@@ -48,12 +49,17 @@ public:
     {
         return settingsStore.value(QString(key.name));
     }
-    bool writeSetting(settings::Key key, const QString& value) override
+    bool writeSettings(const QList<settings::Entry>& entries) override
     {
-        settingsWrites.append(QString(key.name) + u'=' + value);
+        QStringList rewrite;
+        for (const settings::Entry& entry : entries)
+            rewrite.append(QString(entry.key.name) + u'=' + entry.value);
+        settingsWrites.append(rewrite);
+        settingsRewrites.append(rewrite);
         if (!settingsWritable)
             return false;
-        settingsStore.insert(QString(key.name), value);
+        for (const settings::Entry& entry : entries)
+            settingsStore.insert(QString(entry.key.name), entry.value);
         return true;
     }
     void keepOnTop(QWidget* window) override { keptOnTop.append(window); }
