@@ -6,10 +6,6 @@
 #include "calculatorlauncher.h"
 #include "convertframe.h"
 #include "optionsdialog.h"
-#include "panels/heatindexpanel.h"
-#include "panels/humiditypanel.h"
-#include "panels/moisturepanel.h"
-#include "panels/windchillpanel.h"
 #include "referencewindow.h"
 #include "tabstrip.h"
 
@@ -176,11 +172,6 @@ void MainWindow::load()
     for (int i = 1; i <= kPanelCount; ++i)
         panel(i)->attach(platform_);
     ui->frame1_1->attach(platform_, {panel(1), panel(2), panel(3), panel(4)});
-
-    ui->tabstrips_8->showFahrenheit();
-    ui->tabstrips_6->showFahrenheit();
-    ui->tabstrips_5->showFahrenheit();
-    ui->tabstrips_9->showFahrenheit();
 
     QPoint position(twipsToPixels(kDefaultLeftTwips), twipsToPixels(kDefaultTopTwips));
     if (const auto y = storedEdge(platform_, top))

@@ -51,7 +51,7 @@ public:
     explicit MainWindow(Platform& platform, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The load sequence: settings, default units, size, position, first panel,
+    // The load sequence: settings, the panels' services, position, size, first panel,
     // always-on-top. Runs once, before the window is first shown.
     void load();
     // Saves the position and ends the program; runs once per process.

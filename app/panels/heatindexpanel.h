@@ -31,6 +31,9 @@ public:
     // Empties the inputs and the results.
     void reset();
 
+protected:
+    void start() override { showFahrenheit(); }
+
 private:
     // Writes a risk marker, or empties it with its tooltip.
     static void setRisk(QLabel* marker, const HeatRisk* risk);

@@ -28,6 +28,9 @@ public:
     // Empties the inputs and the result (the button is named Command_RH).
     void reset();
 
+protected:
+    void start() override { showFahrenheit(); }
+
 private:
     std::unique_ptr<Ui::HumidityPanel> ui;
 };

@@ -27,6 +27,9 @@ public:
     // Empties the inputs and the results.
     void reset();
 
+protected:
+    void start() override { showFahrenheit(); }
+
 private:
     std::unique_ptr<Ui::MoisturePanel> ui;
 };

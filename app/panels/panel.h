@@ -19,10 +19,19 @@ class Panel : public QWidget
 public:
     explicit Panel(QWidget* parent = nullptr);
 
-    // Called once by the main window's load, before anything is shown.
-    virtual void attach(Platform& platform) { platform_ = &platform; }
+    // Called once by the main window's load, before anything is shown: gives
+    // the panel its services, then lets it set its start-up state.
+    void attach(Platform& platform)
+    {
+        platform_ = &platform;
+        start();
+    }
 
 protected:
+    // The panel's own start-up state at the load (default units, a running
+    // clock); a panel's texts at creation are those of its form.
+    virtual void start() {}
+
     Platform& platform() const { return *platform_; }
 
     // The number typed in a box; nothing, after a one-sentence message naming
@@ -30,8 +39,7 @@ protected:
     std::optional<double> reading(const QLineEdit* box, const QString& what);
 
     // Runs `handler` each time the user switches `option` on.
-    template <typename Handler>
-    void whenChosen(QRadioButton* option, Handler handler)
+    template <typename Handler> void whenChosen(QRadioButton* option, Handler handler)
     {
         connect(option, &QRadioButton::toggled, this, [handler](bool on) {
             if (on)

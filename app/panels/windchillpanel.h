@@ -27,6 +27,9 @@ public:
     // Empties the inputs and the result.
     void reset();
 
+protected:
+    void start() override { showFahrenheit(); }
+
 private:
     QString bound(double value) const;
 

@@ -32,9 +32,8 @@ ZoneClockPanel::ZoneClockPanel(QWidget* parent)
 
 ZoneClockPanel::~ZoneClockPanel() = default;
 
-void ZoneClockPanel::attach(Platform& platform)
+void ZoneClockPanel::start()
 {
-    Panel::attach(platform);
     timetimer->start();
 }
 

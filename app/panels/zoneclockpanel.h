@@ -22,13 +22,14 @@ public:
     explicit ZoneClockPanel(QWidget* parent = nullptr);
     ~ZoneClockPanel() override;
 
-    // The clock runs from the main window's load, whichever tab is in front.
-    void attach(Platform& platform) override;
-
     // Shows the local time and, for a zone in the table, the UTC time.
     void showTime();
     // Converts the map time in txtZulu to local time in lblmap.
     void convertMapTime();
+
+protected:
+    // The clock runs from the main window's load, whichever tab is in front.
+    void start() override;
 
 private:
     std::unique_ptr<Ui::ZoneClockPanel> ui;
