@@ -20,7 +20,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -241,8 +240,13 @@ void TestMenus::calculatorOnPath()
     qputenv("PATH", QString(path).replace('@', root).toLocal8Bit());
     QDir::setCurrent(root);
     FakePlatform fake;
-    fake.starter = [](const QString& program, const QStringList& arguments) {
-        return QProcess::startDetached(program, arguments);
+    // The system's verdict without starting anything: a process started from a
+    // sanitized test corrupts the leak checker's thread records. A script runs;
+    // a file in no format the system knows does not.
+    fake.starter = [](const QString& program, const QStringList&) {
+        QFile f(program);
+        return QFileInfo(program).isExecutable() && f.open(QIODevice::ReadOnly) &&
+               f.read(2) == "#!";
     };
     startDesktopCalculator(fake, nullptr);
     QDir::setCurrent(oldCwd);
