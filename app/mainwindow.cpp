@@ -11,6 +11,7 @@
 
 #include "geometry.h"
 #include "platform.h"
+#include "screenplace.h"
 
 #include <QCloseEvent>
 #include <QColor>
@@ -173,11 +174,16 @@ void MainWindow::load()
         panel(i)->attach(platform_);
     ui->frame1_1->attach(platform_, {panel(1), panel(2), panel(3), panel(4)});
 
-    QPoint position(twipsToPixels(kDefaultLeftTwips), twipsToPixels(kDefaultTopTwips));
+    const QPoint designed(twipsToPixels(kDefaultLeftTwips), twipsToPixels(kDefaultTopTwips));
+    QPoint position = designed;
     if (const auto y = storedEdge(platform_, top))
         position.setY(*y);
     if (const auto x = storedEdge(platform_, left))
         position.setX(*x);
+    // The edges are read as stored; only where they put the window is checked,
+    // so a place off every screen is never restored (nor saved again).
+    position = placeOnScreens(position, QSize(twipsToPixels(kClientWidthTwips), kTitleBarPixels),
+                              designed, platform_.availableScreenAreas());
     move(position);
     normalPosition_ = position;
 

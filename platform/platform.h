@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QLocale>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,9 @@ public:
     virtual void keepOnTop(QWidget* window) = 0;
     // The whole primary display in twips, taskbar included.
     virtual QSize screenSizeTwips() const = 0;
+    // Each screen's area for windows (taskbars and panels left out), in
+    // pixels of the desktop's coordinates, the primary screen first.
+    virtual QList<QRect> availableScreenAreas() const = 0;
     // Show a window modally; returns once it has closed.
     virtual void showModal(QWidget* window) = 0;
     // Start a program directly (never through a shell); false when it could not start.

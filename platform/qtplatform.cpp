@@ -110,6 +110,18 @@ QSize QtPlatform::screenSizeTwips() const
     return {pixelsToTwips(px.width()), pixelsToTwips(px.height())};
 }
 
+QList<QRect> QtPlatform::availableScreenAreas() const
+{
+    QList<QRect> areas;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary)
+        areas.append(primary->availableGeometry());
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen != primary)
+            areas.append(screen->availableGeometry());
+    return areas;
+}
+
 void QtPlatform::showModal(QWidget* window)
 {
     if (auto* dialog = qobject_cast<QDialog*>(window)) {

@@ -15,6 +15,7 @@ public:
     bool writeSettings(const QList<settings::Entry>& entries) override;
     void keepOnTop(QWidget* window) override;
     QSize screenSizeTwips() const override;
+    QList<QRect> availableScreenAreas() const override;
     void showModal(QWidget* window) override;
     bool startProgram(const QString& program, const QStringList& arguments) override;
     void endProgram() override;

@@ -139,9 +139,13 @@ void TestMainWindow::loadRestoresSettings_data()
     QTest::newRow("only top stored") << "1500"
                                      << ""
                                      << "" << QPoint(117, 100) << false;
-    QTest::newRow("negative edges applied unchanged") << "-300"
-                                                      << "-1500"
-                                                      << "" << QPoint(-100, -20) << false;
+    // Read unchanged, then brought onto the screen (placeOnScreens has the cases).
+    QTest::newRow("negative edges brought back on screen") << "-300"
+                                                           << "-1500"
+                                                           << "" << QPoint(0, 0) << false;
+    QTest::newRow("far off every screen: the designed place") << "-15000"
+                                                              << "-15000"
+                                                              << "" << QPoint(117, 145) << false;
     QTest::newRow("garbage top ignored") << "high"
                                          << "3000"
                                          << "" << QPoint(200, 145) << false;

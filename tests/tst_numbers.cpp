@@ -2,6 +2,7 @@
 
 #include "geometry.h"
 #include "numbers.h"
+#include "screenplace.h"
 #include "timetext.h"
 
 #include <QTest>
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void textRoundTrip();
     void centring_data();
     void centring();
+    void placeOnScreens_data();
+    void placeOnScreens();
     void hours_data();
     void hours();
 };
@@ -42,8 +45,8 @@ void TestNumbers::parse_data()
     QTest::newRow("trailing point") << "5." << true << 5.0;
     QTest::newRow("exponent") << "1e3" << true << 1000.0;
     QTest::newRow("negative exponent") << "-2.5E-4" << true << -2.5e-4;
-    QTest::newRow("largest finite") << "1.7976931348623157e308" << true
-                                    << std::numeric_limits<double>::max();
+    QTest::newRow("largest finite")
+        << "1.7976931348623157e308" << true << std::numeric_limits<double>::max();
     QTest::newRow("underflow reads as zero") << "1e-400" << true << 0.0;
     QTest::newRow("many zeros") << "0000.000" << true << 0.0;
     QTest::newRow("empty") << "" << false << 0.0;
@@ -108,8 +111,7 @@ void TestNumbers::format_data()
     QTest::newRow("leading zero") << 0.5 << 2 << "0.50";
     QTest::newRow("tiny exponent value") << 1e-20 << 2 << "0.00";
     QTest::newRow("no grouping, no exponent") << 101325.0 << 2 << "101325.00";
-    QTest::newRow("huge value stays fixed")
-        << 1e20 << 1 << "100000000000000000000.0";
+    QTest::newRow("huge value stays fixed") << 1e20 << 1 << "100000000000000000000.0";
 }
 
 void TestNumbers::format()
@@ -181,6 +183,56 @@ void TestNumbers::hours()
     QFETCH(int, hours);
     QFETCH(QString, text);
     QCOMPARE(formatHms(addHours(time, hours)), text);
+}
+
+void TestNumbers::placeOnScreens_data()
+{
+    QTest::addColumn<QPoint>("wanted");
+    QTest::addColumn<QList<QRect>>("areas");
+    QTest::addColumn<QPoint>("placed");
+    // The main window's frame width by a title bar; the designed place.
+    const QPoint designed(117, 145);
+    const QList<QRect> one{QRect(0, 0, 1024, 768)};
+    // A 1920 x 1080 primary with a 1280 x 1024 screen to its left.
+    const QList<QRect> two{QRect(0, 0, 1920, 1080), QRect(-1280, 0, 1280, 1024)};
+    QTest::newRow("on screen: as stored") << QPoint(200, 117) << one << QPoint(200, 117);
+    QTest::newRow("partly beyond the left edge: moved in")
+        << QPoint(-100, 200) << one << QPoint(0, 200);
+    QTest::newRow("title bar above the top: moved down")
+        << QPoint(200, -20) << one << QPoint(200, 0);
+    QTest::newRow("only the bar's top in view at the bottom: moved up")
+        << QPoint(200, 750) << one << QPoint(200, 738);
+    QTest::newRow("beyond the right edge: moved in") << QPoint(900, 100) << one << QPoint(696, 100);
+    QTest::newRow("far off the top left (-15000 twips): the designed place")
+        << QPoint(-1000, -1000) << one << designed;
+    QTest::newRow("beyond 16-bit X11 coordinates: the designed place")
+        << QPoint(40000, -40000) << one << designed;
+    QTest::newRow("under a top panel: moved below it")
+        << QPoint(200, 0) << QList<QRect>{QRect(0, 27, 1024, 741)} << QPoint(200, 27);
+    QTest::newRow("designed place under a left panel: moved beside it")
+        << QPoint(-5000, 0) << QList<QRect>{QRect(200, 0, 824, 768)} << QPoint(200, 145);
+    QTest::newRow("screen narrower than the window: its left edge")
+        << QPoint(50, 50) << QList<QRect>{QRect(0, 0, 300, 400)} << QPoint(0, 50);
+    QTest::newRow("on the screen left of the primary: as stored")
+        << QPoint(-1000, 100) << two << QPoint(-1000, 100);
+    QTest::newRow("across two screens: onto the one it overlaps most")
+        << QPoint(-100, 100) << two << QPoint(0, 100);
+    QTest::newRow("in the corner below the shorter screen: the designed place")
+        << QPoint(-1000, 1040) << two << designed;
+    QTest::newRow("that left screen unplugged: the designed place")
+        << QPoint(-1000, 100) << one << designed;
+    QTest::newRow("no screens known: as stored")
+        << QPoint(-1000, 100) << QList<QRect>() << QPoint(-1000, 100);
+}
+
+void TestNumbers::placeOnScreens()
+{
+    QFETCH(QPoint, wanted);
+    QFETCH(QList<QRect>, areas);
+    QFETCH(QPoint, placed);
+    QCOMPARE(cirranox::placeOnScreens(wanted, QSize(328, cirranox::kTitleBarPixels),
+                                      QPoint(117, 145), areas),
+             placed);
 }
 
 QTEST_APPLESS_MAIN(TestNumbers)

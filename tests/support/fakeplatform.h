@@ -25,6 +25,7 @@ public:
     QLocale fakeLocale = QLocale::c();
     QTime now = QTime(12, 0, 0);
     QSize screen = QSize(1024 * 15, 768 * 15);
+    QList<QRect> screenAreas = {QRect(0, 0, 1024, 768)};
     bool settingsWritable = true;
     QStringList startablePrograms; // programs that "start"; all others fail
     // When set, decides instead of startablePrograms (a test may start real ones).
@@ -64,6 +65,7 @@ public:
     }
     void keepOnTop(QWidget* window) override { keptOnTop.append(window); }
     QSize screenSizeTwips() const override { return screen; }
+    QList<QRect> availableScreenAreas() const override { return screenAreas; }
     void showModal(QWidget* window) override
     {
         modalsShown.append(window);

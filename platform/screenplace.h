@@ -1,0 +1,24 @@
+#pragma once
+// Where a restored window goes so the user can reach it: a stored place may lie
+// on a screen since unplugged, beyond X11's 16-bit coordinates (which wrap to
+// the opposite corner), or anywhere a hand-edited file says.
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace cirranox {
+
+// Enough of a frame's top edge to grab and drag it by, in pixels.
+inline constexpr int kTitleBarPixels = 30;
+
+// The top-left corner for a window whose title bar is `titleBar` (the frame's
+// width by the bar's height), so that the bar lies wholly on one of the
+// available screen areas (primary first): `wanted` if it already does; else
+// moved the least onto the area it overlaps most; else, off every screen, the
+// `fallback` place, itself brought onto the primary area if it lies off it.
+// With no areas known, `wanted` as it is.
+QPoint placeOnScreens(QPoint wanted, QSize titleBar, QPoint fallback, const QList<QRect>& areas);
+
+} // namespace cirranox
