@@ -18,8 +18,9 @@ namespace {
 const QString kEmptyMessage =
     QStringLiteral("Please enter a value before hitting the Convert Button!");
 const QString kInvalidMessage = QStringLiteral("Please enter a valid number!");
-// A result beyond the largest double (1e308 degrees Celsius in Fahrenheit).
+// A result with more whole digits than a double holds (1e308 °F in °C).
 const QString kTooLargeMessage = QStringLiteral("The result is too large to show.");
+const QString kBearingMessage = QStringLiteral("A bearing must be from 0 to 360 degrees.");
 
 // The option button of each kind, by its name on the panels.
 struct OptionButton
@@ -134,9 +135,15 @@ void ConvertFrame::convert()
         ui->inp->setFocus();
         return;
     }
-    const std::optional<double> x = platform().toNumber(text);
-    if (!x) {
+    const NumberReading reading = platform().readNumber(text);
+    const std::optional<double> x = reading.value;
+    if (reading.problem == NumberReading::Problem::NotANumber) {
         platform().showMessage(this, kInvalidMessage);
+        return;
+    }
+    if (!x) {
+        platform().showMessage(this,
+                               numberProblemMessage(reading, tr("value"), platform().locale()));
         return;
     }
     const int id = options_->checkedId();
@@ -153,10 +160,13 @@ void ConvertFrame::convert()
         ui->outunit->setText(fromUtf8(kind.outputUnit));
         break;
     case S::CompassPoint:
-        // A bearing has no unit pair; the labels keep what they show.
         ui->outp->setText(fromUtf8(result.point));
+        ui->inunit->setText(fromUtf8(kind.inputUnit));
+        ui->outunit->setText(fromUtf8(kind.outputUnit));
         break;
     case S::NoCompassPoint:
+        // As the other input errors: a message, and the frame keeps what it shows.
+        platform().showMessage(this, kBearingMessage);
         break;
     case S::TooLarge:
         platform().showMessage(this, kTooLargeMessage);

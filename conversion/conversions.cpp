@@ -60,7 +60,7 @@ constexpr std::array<ConversionKind, kConversionKindCount> kKinds = {{
     {C::MphToMs, [](double x) { return x * kMsPerMph; }, P::OneDecimal, "mph", "m/s"},
     {C::KnotsToMs, [](double x) { return x * kMsPerKnot; }, P::OneDecimal, "knots", "m/s"},
     {C::MsToMph, [](double x) { return x * kMphPerMs; }, P::OneDecimal, "m/s", "mph"},
-    {C::DegreesToDirection, nullptr, P::Whole, "", ""},
+    {C::DegreesToDirection, nullptr, P::Whole, "°", ""},
     {C::InchesToCm, [](double x) { return x * kCmPerInch; }, P::TwoDecimals, "in", "cm"},
     {C::CmToInches, [](double x) { return x * kInchPerCm; }, P::TwoDecimals, "cm", "in"},
     {C::InchesToMm, [](double x) { return x * kMmPerInch; }, P::TwoDecimals, "in", "mm"},
@@ -102,7 +102,7 @@ ConversionResult convert(Conversion id, double x)
                      : ConversionResult{S::NoCompassPoint, 0.0, {}};
     }
     const double y = kind.formula(x);
-    if (!std::isfinite(y))
+    if (!(std::fabs(y) < kLargestResult))
         return {S::TooLarge, y, {}};
     return {S::Number, y, {}};
 }

@@ -44,11 +44,16 @@ struct ConversionKind
     // the kind that names a compass point instead of computing a number.
     double (*formula)(double x);
     NumberPattern pattern;
-    std::string_view inputUnit;  // UTF-8; both empty for the compass kind,
-    std::string_view outputUnit; // whose labels are left as they are
+    std::string_view inputUnit;  // UTF-8; the compass kind's bearing is in "°"
+    std::string_view outputUnit; // and its point has no unit
 };
 
 inline constexpr std::size_t kConversionKindCount = 22;
+
+// Results from here up are refused: a double holds 15 significant digits
+// (DBL_DIG), so the whole part of a larger one would end in digits that mean
+// nothing, and its text would outgrow the result box (1e308 °F in °C has 309).
+inline constexpr double kLargestResult = 1e15;
 
 // Every kind, in the order of Conversion.
 const std::array<ConversionKind, kConversionKindCount>& conversionKinds();
@@ -60,8 +65,8 @@ struct ConversionResult
     enum class Status {
         Number,         // value holds y
         CompassPoint,   // point holds the compass name
-        NoCompassPoint, // a bearing outside 0 to 360: nothing to show
-        TooLarge,       // y is beyond the range of a double
+        NoCompassPoint, // a bearing outside 0 to 360
+        TooLarge,       // |y| of kLargestResult or more
     };
     Status status = Status::Number;
     double value = 0.0;

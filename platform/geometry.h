@@ -13,7 +13,10 @@ constexpr int twipsToPixels(int twips)
     return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
                       : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
 }
-constexpr int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+constexpr int pixelsToTwips(int pixels)
+{
+    return pixels * kTwipsPerPixel;
+}
 
 // Where a window of the given size goes to sit in the middle of the screen along
 // one axis: the difference rounded to a whole twip (halves to even), then halved

@@ -17,9 +17,21 @@ struct Scanned
     int magnitude = 0; // decimal exponent of the leading significant digit
 };
 
-bool isDigit(QChar c)
+// A decimal digit of any script; `zero` keeps the script of the first one.
+bool isDigit(QChar c, char32_t& zero)
 {
-    return c >= u'0' && c <= u'9';
+    if (!c.isDigit())
+        return false;
+    const char32_t z = c.unicode() - char32_t(c.digitValue());
+    if (zero == 0)
+        zero = z;
+    return z == zero;
+}
+
+// Marks a right-to-left locale writes before its minus sign.
+bool isDirectionMark(QChar c)
+{
+    return c == u'\u061C' || c == u'\u200E' || c == u'\u200F';
 }
 
 std::optional<Scanned> scan(QStringView text, QChar localePoint)
@@ -27,8 +39,11 @@ std::optional<Scanned> scan(QStringView text, QChar localePoint)
     Scanned s;
     qsizetype i = 0;
     const qsizetype n = text.size();
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        s.negative = text[i] == u'-';
+    char32_t zero = 0;
+    while (i < n && isDirectionMark(text[i]))
+        ++i;
+    if (i < n && (text[i] == u'+' || text[i] == u'-' || text[i] == u'\u2212')) {
+        s.negative = text[i] != u'+';
         if (s.negative)
             s.cText += '-';
         ++i;
@@ -38,13 +53,14 @@ std::optional<Scanned> scan(QStringView text, QChar localePoint)
     bool seenPoint = false, seenNonZero = false;
     for (; i < n; ++i) {
         const QChar c = text[i];
-        if (isDigit(c)) {
-            s.cText += char(c.unicode());
+        if (isDigit(c, zero)) {
+            const int d = c.digitValue();
+            s.cText += char('0' + d);
             if (seenPoint)
                 ++fracDigits;
             else
                 ++intDigits;
-            if (c != u'0' && !seenNonZero) {
+            if (d != 0 && !seenNonZero) {
                 seenNonZero = true;
                 (seenPoint ? firstFrac : firstInt) = seenPoint ? fracDigits : intDigits;
             }
@@ -70,10 +86,11 @@ std::optional<Scanned> scan(QStringView text, QChar localePoint)
             ++i;
         }
         int expDigits = 0;
-        for (; i < n && isDigit(text[i]); ++i, ++expDigits) {
-            s.cText += char(text[i].unicode());
+        for (; i < n && isDigit(text[i], zero); ++i, ++expDigits) {
+            const int d = text[i].digitValue();
+            s.cText += char('0' + d);
             if (exponent < 100000)
-                exponent = exponent * 10 + (text[i].unicode() - u'0');
+                exponent = exponent * 10 + d;
         }
         if (expDigits == 0)
             return std::nullopt;
@@ -87,34 +104,109 @@ std::optional<Scanned> scan(QStringView text, QChar localePoint)
     return s;
 }
 
+// ASCII digits in the locale's own script, the one its clock uses.
+QString localeDigits(QLatin1StringView ascii, const QLocale& locale)
+{
+    const QString zero = locale.zeroDigit();
+    QString out(ascii);
+    if (zero.size() != 1 || zero.front() == u'0')
+        return out;
+    for (QChar& c : out)
+        c = QChar(char16_t(zero.front().unicode() + (c.unicode() - u'0')));
+    return out;
+}
+
+// "1.000", "-101.325", "2.500,5": digits grouped by threes with ".".
+bool looksGrouped(QStringView text, QChar localePoint)
+{
+    qsizetype i = 0;
+    while (i < text.size() && isDirectionMark(text[i]))
+        ++i;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-' || text[i] == u'\u2212'))
+        ++i;
+    char32_t zero = 0;
+    int group = 0, groups = 0;
+    bool first = true;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (isDigit(c, zero)) {
+            if (first && group == 0 && c.digitValue() == 0)
+                return false;
+            ++group;
+        } else if (c == u'.') {
+            if ((first ? (group < 1 || group > 3) : group != 3))
+                return false;
+            first = false;
+            group = 0;
+            ++groups;
+        } else {
+            break;
+        }
+    }
+    if (groups == 0 || group != 3)
+        return false;
+    // A decimal part after the groups may follow; nothing else.
+    if (i < text.size() && text[i] == localePoint) {
+        for (++i; i < text.size(); ++i)
+            if (!isDigit(text[i], zero))
+                return false;
+    }
+    return i == text.size();
+}
+
 } // namespace
 
-std::optional<double> parseNumber(QStringView text, const QLocale& locale)
+NumberReading readNumber(QStringView text, const QLocale& locale)
 {
+    using P = NumberReading::Problem;
     const QString point = locale.decimalPoint();
     const QChar localePoint = point.size() == 1 ? point.front() : QChar(u'.');
+    if (locale.groupSeparator() == u"." && looksGrouped(text, localePoint))
+        return {std::nullopt, P::LooksGrouped};
     const auto scanned = scan(text, localePoint);
     if (!scanned)
-        return std::nullopt;
+        return {std::nullopt, P::NotANumber};
     if (scanned->allZero)
-        return scanned->negative ? -0.0 : 0.0;
+        return {scanned->negative ? -0.0 : 0.0, P::None};
 
     double value = 0.0;
     const char* first = scanned->cText.data();
     const char* last = first + scanned->cText.size();
     const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
     if (ptr != last)
-        return std::nullopt;
+        return {std::nullopt, P::NotANumber};
     if (ec == std::errc::result_out_of_range) {
         // Out of range happens only at magnitudes near ±308: above, overflow;
         // below, a value too small for a double, as good as zero.
         if (scanned->magnitude > 0)
-            return std::nullopt;
-        return scanned->negative ? -0.0 : 0.0;
+            return {std::nullopt, P::TooLarge};
+        return {scanned->negative ? -0.0 : 0.0, P::None};
     }
-    if (ec != std::errc() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    if (ec != std::errc())
+        return {std::nullopt, P::NotANumber};
+    if (!std::isfinite(value))
+        return {std::nullopt, P::TooLarge};
+    return {value, P::None};
+}
+
+QString numberProblemMessage(const NumberReading& reading, const QString& what,
+                             const QLocale& locale)
+{
+    using P = NumberReading::Problem;
+    switch (reading.problem) {
+    case P::None:
+        return {};
+    case P::NotANumber:
+        return QStringLiteral("The %1 must be a number.").arg(what);
+    case P::TooLarge:
+        return QStringLiteral("The %1 is too large a number.").arg(what);
+    case P::LooksGrouped:
+        return QStringLiteral("The %1 could be read as thousands; type it without a thousands "
+                              "separator, with %2 for decimals, as in %3 or %4.")
+            .arg(what, locale.decimalPoint(), formatNumber(1000, NumberPattern::Whole, locale),
+                 formatNumber(1.5, NumberPattern::OneDecimal, locale));
+    }
+    return {};
 }
 
 QString formatNumber(double value, NumberPattern pattern, const QLocale& locale)
@@ -167,10 +259,11 @@ QString formatNumber(double value, NumberPattern pattern, const QLocale& locale)
     QString out;
     if (value < 0 && !isZero)
         out += u'-';
-    out += QString::fromLatin1(all.data(), qsizetype(all.size() - decimals));
+    out += localeDigits(QLatin1StringView(all.data(), qsizetype(all.size() - decimals)), locale);
     if (decimals > 0) {
         out += locale.decimalPoint();
-        out += QString::fromLatin1(all.data() + all.size() - decimals, decimals);
+        out +=
+            localeDigits(QLatin1StringView(all.data() + all.size() - decimals, decimals), locale);
     }
     return out;
 }

@@ -13,23 +13,55 @@ namespace cirranox {
 // The fixed display patterns "0", "0.0" and "0.00".
 enum class NumberPattern { Whole = 0, OneDecimal = 1, TwoDecimals = 2 };
 
+// What reading a typed text gives: the number, or why there is none.
+struct NumberReading
+{
+    enum class Problem {
+        None,
+        NotANumber,
+        TooLarge,     // a number, but beyond the range of a double ("1e400")
+        LooksGrouped, // "1.000" where the locale groups thousands with "."
+    };
+    std::optional<double> value;
+    Problem problem = Problem::None;
+};
+
 // A finite decimal number, the whole text and nothing else: an optional sign,
 // digits with at most one decimal separator ('.' or the locale's own), and an
-// optional exponent ("1e3", "-2.5E-4"). Blanks, words, "inf", "nan", hex,
-// digit grouping and values beyond the double range are not numbers. A value
-// too small for a double reads as zero of the same sign.
-std::optional<double> parseNumber(QStringView text, const QLocale& locale = QLocale::c());
+// optional exponent ("1e3", "-2.5E-4"). Digits may be ASCII or of another
+// script, such as the Arabic-Indic "١٫٥", one script to a number. Blanks,
+// words, "inf", "nan", hex and digit grouping are not numbers. A value too
+// small for a double reads as zero of the same sign.
+//
+// Where the locale groups thousands with "." (de_DE, ar_MA), a text that reads
+// as grouped digits ("1.000", "101.325", "-2.500,5": a first group of one to
+// three digits not starting with 0, then groups of exactly three) is refused
+// as LooksGrouped: the user may mean a thousand. A "." that cannot be grouping
+// ("1.5", "1000.5", "0.125") is a decimal point.
+NumberReading readNumber(QStringView text, const QLocale& locale = QLocale::c());
+
+inline std::optional<double> parseNumber(QStringView text, const QLocale& locale = QLocale::c())
+{
+    return readNumber(text, locale).value;
+}
 
 inline bool isNumber(QStringView text, const QLocale& locale = QLocale::c())
 {
     return parseNumber(text, locale).has_value();
 }
 
+// One sentence for a reading with a problem, naming what was typed as `what`
+// ("The temperature is too large a number."); an empty text when there is none.
+// Examples are written in the locale's digits and separator.
+QString numberProblemMessage(const NumberReading& reading, const QString& what,
+                             const QLocale& locale);
+
 // Fixed-point text with 0, 1 or 2 decimals. The shortest decimal that reads back
 // as the same double is what gets rounded, half away from zero, so 273.15 shows
 // "273.2" as the user would round it. No grouping, never an exponent, an ASCII
 // minus for a negative result; a result that rounds to zero shows no minus.
-// The decimal separator is the locale's. Not-finite values give an empty text.
+// The decimal separator and the digits are the locale's (Arabic-Indic in
+// ar_EG, as its clock shows them). Not-finite values give an empty text.
 QString formatNumber(double value, NumberPattern pattern, const QLocale& locale = QLocale::c());
 
 // As formatNumber, less the trailing fraction zeros and then a bare

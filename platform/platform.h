@@ -34,6 +34,10 @@ public:
 
     bool isNumeric(QStringView text) const { return isNumber(text, locale()); }
     std::optional<double> toNumber(QStringView text) const { return parseNumber(text, locale()); }
+    NumberReading readNumber(QStringView text) const
+    {
+        return cirranox::readNumber(text, locale());
+    }
     QString format(double value, NumberPattern pattern) const
     {
         return formatNumber(value, pattern, locale());

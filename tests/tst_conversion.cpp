@@ -104,22 +104,30 @@ void TestConversion::shownResult_data()
         << CelsiusToFahrenheit << -1e308 << "" << "°C" << "°F" << tooLarge;
     QTest::newRow("1e307 in of Hg in mb is too large")
         << InHgToMb << 1e307 << "" << "in of Hg" << "mb" << tooLarge;
+    // Finite, but with more whole digits than a double holds (15).
+    QTest::newRow("1e308 F in C, 309 digits, is too large")
+        << FahrenheitToCelsius << 1e308 << "" << "°F" << "°C" << tooLarge;
+    QTest::newRow("1e13 mb is 1e15 Pa, too large")
+        << MbToPa << 1e13 << "" << "mb" << "Pa" << tooLarge;
+    QTest::newRow("9.99e12 mb is 999000000000000.00 Pa")
+        << MbToPa << 9.99e12 << "999000000000000.00" << "mb" << "Pa" << number;
 
-    // The compass writes no unit labels; each sector limit belongs to the sector below.
-    QTest::newRow("0 deg is N") << DegreesToDirection << 0.0 << "N" << "" << "" << point;
-    QTest::newRow("11.25 deg is N") << DegreesToDirection << 11.25 << "N" << "" << "" << point;
-    QTest::newRow("11.3 deg is NNE") << DegreesToDirection << 11.3 << "NNE" << "" << "" << point;
-    QTest::newRow("33.75 deg is NNE") << DegreesToDirection << 33.75 << "NNE" << "" << "" << point;
-    QTest::newRow("90 deg is E") << DegreesToDirection << 90.0 << "E" << "" << "" << point;
-    QTest::newRow("180 deg is S") << DegreesToDirection << 180.0 << "S" << "" << "" << point;
-    QTest::newRow("270 deg is W") << DegreesToDirection << 270.0 << "W" << "" << "" << point;
+    // A bearing is in degrees and its point has no unit; each sector limit
+    // belongs to the sector below.
+    QTest::newRow("0 deg is N") << DegreesToDirection << 0.0 << "N" << "°" << "" << point;
+    QTest::newRow("11.25 deg is N") << DegreesToDirection << 11.25 << "N" << "°" << "" << point;
+    QTest::newRow("11.3 deg is NNE") << DegreesToDirection << 11.3 << "NNE" << "°" << "" << point;
+    QTest::newRow("33.75 deg is NNE") << DegreesToDirection << 33.75 << "NNE" << "°" << "" << point;
+    QTest::newRow("90 deg is E") << DegreesToDirection << 90.0 << "E" << "°" << "" << point;
+    QTest::newRow("180 deg is S") << DegreesToDirection << 180.0 << "S" << "°" << "" << point;
+    QTest::newRow("270 deg is W") << DegreesToDirection << 270.0 << "W" << "°" << "" << point;
     QTest::newRow("348.75 deg is NNW")
-        << DegreesToDirection << 348.75 << "NNW" << "" << "" << point;
-    QTest::newRow("348.8 deg is N") << DegreesToDirection << 348.8 << "N" << "" << "" << point;
-    QTest::newRow("360 deg is N") << DegreesToDirection << 360.0 << "N" << "" << "" << point;
+        << DegreesToDirection << 348.75 << "NNW" << "°" << "" << point;
+    QTest::newRow("348.8 deg is N") << DegreesToDirection << 348.8 << "N" << "°" << "" << point;
+    QTest::newRow("360 deg is N") << DegreesToDirection << 360.0 << "N" << "°" << "" << point;
     QTest::newRow("360.5 deg has no point")
-        << DegreesToDirection << 360.5 << "" << "" << "" << none;
-    QTest::newRow("-1 deg has no point") << DegreesToDirection << -1.0 << "" << "" << "" << none;
+        << DegreesToDirection << 360.5 << "" << "°" << "" << none;
+    QTest::newRow("-1 deg has no point") << DegreesToDirection << -1.0 << "" << "°" << "" << none;
     // clang-format on
 }
 

@@ -98,8 +98,11 @@ private Q_SLOTS:
     void badInput_data();
     void badInput();
     void noKindSelectedChangesNothing();
-    void bearingLeavesUnitLabels();
-    void tooLargeResult();
+    void bearingInDegrees();
+    void unusableNumbers_data();
+    void unusableNumbers();
+    void numbersInTheUsersScript_data();
+    void numbersInTheUsersScript();
     void enterInInputConverts();
     void everyCaptionFits();
 
@@ -313,34 +316,121 @@ void TestConversionFrame::noKindSelectedChangesNothing()
     QVERIFY(win.platform.messages.isEmpty());
 }
 
-void TestConversionFrame::bearingLeavesUnitLabels()
+void TestConversionFrame::bearingInDegrees()
 {
     Window win;
     QVERIFY(win.ready());
     win.pick(4, "mphkts");
     win.convert("23");
     win.click("direc");
+    // The bearing's own unit, not the wind units of the conversion before.
     win.convert("200");
-    QCOMPARE(win.frame(), QStringList({"200", "SSW", "mph", "kts"}));
-    for (const char* outside : {"360.5", "-1"}) {
-        win.convert(outside);
-        QCOMPARE(win.frame(), QStringList({outside, "SSW", "mph", "kts"}));
-    }
+    QCOMPARE(win.frame(), QStringList({"200", "SSW", "°", ""}));
     QVERIFY(win.platform.messages.isEmpty());
+    for (const char* outside : {"360.5", "-1", "400"}) {
+        win.platform.messages.clear();
+        win.convert(outside);
+        QCOMPARE(win.platform.messages, QStringList{"A bearing must be from 0 to 360 degrees."});
+        QCOMPARE(win.frame(), QStringList({outside, "SSW", "°", ""}));
+    }
 }
 
-void TestConversionFrame::tooLargeResult()
+void TestConversionFrame::unusableNumbers_data()
 {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    const QLocale c = QLocale::c(), german(QLocale::German, QLocale::Germany);
+    QTest::newRow("1e308 C in F is beyond a double") << c << 1 << "cf"
+                                                     << "1e308"
+                                                     << "The result is too large to show.";
+    QTest::newRow("1e308 F in C has 309 digits") << c << 1 << "fc"
+                                                 << "1e308"
+                                                 << "The result is too large to show.";
+    QTest::newRow("1e400 is too large, not a word") << c << 1 << "fc"
+                                                    << "1e400"
+                                                    << "The value is too large a number.";
+    // In German "." groups thousands: "1.000" may be a thousand.
+    const QString grouped = "The value could be read as thousands; type it without a thousands "
+                            "separator, with , for decimals, as in 1000 or 1,5.";
+    QTest::newRow("German 1.000 is refused, not read as 1") << german << 1 << "cf"
+                                                            << "1.000" << grouped;
+    QTest::newRow("German 101.325 is refused") << german << 2 << "mmPa"
+                                               << "101.325" << grouped;
+    QTest::newRow("German 1.000,5 is refused") << german << 1 << "cf"
+                                               << "1.000,5" << grouped;
+}
+
+void TestConversionFrame::unusableNumbers()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, tab);
+    QFETCH(QString, option);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
     Window win;
+    win.platform.fakeLocale = locale;
     QVERIFY(win.ready());
-    win.pick(1, "cf");
+    win.pick(tab, option);
     win.convert("37");
-    win.convert("1e308");
-    QCOMPARE(win.platform.messages, QStringList{"The result is too large to show."});
-    QCOMPARE(win.frame(), QStringList({"1e308", "98.6", "°C", "°F"}));
+    QStringList kept = win.frame();
+    win.convert(text);
+    QCOMPARE(win.platform.messages, QStringList{message});
+    kept[0] = text;
+    QCOMPARE(win.frame(), kept);
     // The window goes on working.
     win.convert("-40");
-    QCOMPARE(win.outp()->text(), QString("-40.0"));
+    QVERIFY(!win.outp()->text().isEmpty());
+}
+
+void TestConversionFrame::numbersInTheUsersScript_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result");
+    const QLocale german(QLocale::German, QLocale::Germany),
+        arabic(QLocale::Arabic, QLocale::Egypt);
+    QTest::newRow("German 1.5 cannot be grouping: one and a half") << german << 1 << "cf"
+                                                                   << "1.5"
+                                                                   << "34,7";
+    QTest::newRow("German 1000.5 cannot be grouping") << german << 1 << "ck"
+                                                      << "1000.5"
+                                                      << "1273,7";
+    QTest::newRow("German 1,5 with the comma") << german << 1 << "cf"
+                                               << "1,5"
+                                               << "34,7";
+    QTest::newRow("German 0.125 cannot be grouping") << german << 3 << "incm"
+                                                     << "0.125"
+                                                     << "0,32";
+    QTest::newRow("Arabic-Indic 1.5 read, answer in the same digits")
+        << arabic << 1 << "cf" << QString::fromUtf16(u"\u0661\u066B\u0665")
+        << QString::fromUtf16(u"\u0663\u0664\u066B\u0667");
+    QTest::newRow("ASCII digits in Arabic, answer in the clock's digits")
+        << arabic << 1 << "fc"
+        << "212" << QString::fromUtf16(u"\u0661\u0660\u0660\u066B\u0660");
+    QTest::newRow("Arabic-Indic negative")
+        << arabic << 1 << "cf" << QString::fromUtf16(u"\u061C-\u0664\u0660")
+        << QString::fromUtf16(u"-\u0664\u0660\u066B\u0660");
+}
+
+void TestConversionFrame::numbersInTheUsersScript()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, tab);
+    QFETCH(QString, option);
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+    Window win;
+    win.platform.fakeLocale = locale;
+    QVERIFY(win.ready());
+    win.pick(tab, option);
+    win.convert(text);
+    QCOMPARE(win.platform.messages, QStringList());
+    QCOMPARE(win.outp()->text(), result);
 }
 
 void TestConversionFrame::enterInInputConverts()

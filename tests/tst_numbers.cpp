@@ -19,6 +19,8 @@ private Q_SLOTS:
     void parse_data();
     void parse();
     void parseWithLocaleSeparator();
+    void readInLocale_data();
+    void readInLocale();
     void format_data();
     void format();
     void formatUsesLocaleSeparator();
@@ -92,6 +94,56 @@ void TestNumbers::parseWithLocaleSeparator()
     QVERIFY(!parseNumber(u"1,5.2", german));
 }
 
+void TestNumbers::readInLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("problem"); // NumberReading::Problem
+    QTest::addColumn<double>("value");
+    using P = NumberReading::Problem;
+    const QLocale german(QLocale::German, QLocale::Germany),
+        us(QLocale::English, QLocale::UnitedStates), arabic(QLocale::Arabic, QLocale::Egypt),
+        persian(QLocale::Persian, QLocale::Iran);
+    const int none = int(P::None), grouped = int(P::LooksGrouped), nan = int(P::NotANumber);
+    // Where "." groups thousands, digits grouped by threes may mean thousands.
+    QTest::newRow("German 1.000 may be a thousand") << german << "1.000" << grouped << 0.0;
+    QTest::newRow("German 101.325 may be grouped") << german << "101.325" << grouped << 0.0;
+    QTest::newRow("German -1.000.000 may be grouped") << german << "-1.000.000" << grouped << 0.0;
+    QTest::newRow("German 2.500,5 may be grouped") << german << "2.500,5" << grouped << 0.0;
+    QTest::newRow("German 1.5 cannot be grouping") << german << "1.5" << none << 1.5;
+    QTest::newRow("German 1.50 cannot be grouping") << german << "1.50" << none << 1.5;
+    QTest::newRow("German 1000.5 cannot be grouping") << german << "1000.5" << none << 1000.5;
+    QTest::newRow("German 0.125 cannot be grouping") << german << "0.125" << none << 0.125;
+    QTest::newRow("German 1.000e3 is not grouping") << german << "1.000e3" << none << 1000.0;
+    QTest::newRow("US 1.000 is one") << us << "1.000" << none << 1.0;
+    QTest::newRow("1e400 is too large") << QLocale::c() << "1e400" << int(P::TooLarge) << 0.0;
+    // Arabic-Indic and Persian digits, with their decimal separator U+066B.
+    QTest::newRow("Arabic 1.5") << arabic << QString::fromUtf16(u"\u0661\u066B\u0665") << none
+                                << 1.5;
+    QTest::newRow("Arabic minus as the locale writes it")
+        << arabic << QString::fromUtf16(u"\u061C-\u0662") << none << -2.0;
+    QTest::newRow("Arabic exponent digits")
+        << arabic << QString::fromUtf16(u"\u0661e\u0663") << none << 1000.0;
+    QTest::newRow("Persian 1.5") << persian << QString::fromUtf16(u"\u06F1\u066B\u06F5") << none
+                                 << 1.5;
+    QTest::newRow("ASCII digits in Arabic") << arabic << "1.5" << none << 1.5;
+    QTest::newRow("two scripts in one number")
+        << arabic << QString::fromUtf16(u"1\u0665") << nan << 0.0;
+}
+
+void TestNumbers::readInLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QFETCH(int, problem);
+    QFETCH(double, value);
+    const NumberReading reading = readNumber(text, locale);
+    QCOMPARE(int(reading.problem), problem);
+    QCOMPARE(reading.value.has_value(), problem == int(NumberReading::Problem::None));
+    if (reading.value)
+        QCOMPARE(*reading.value, value);
+}
+
 void TestNumbers::format_data()
 {
     QTest::addColumn<double>("value");
@@ -126,6 +178,12 @@ void TestNumbers::formatUsesLocaleSeparator()
 {
     const QLocale german(QLocale::German, QLocale::Germany);
     QCOMPARE(formatNumber(12345.678, NumberPattern::TwoDecimals, german), QString("12345,68"));
+    // The digits of the locale's clock.
+    const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+    QCOMPARE(formatNumber(-12.25, NumberPattern::OneDecimal, arabic),
+             QString::fromUtf16(u"-\u0661\u0662\u066B\u0663"));
+    QCOMPARE(formatNumberBrief(45.60, NumberPattern::TwoDecimals, german), QString("45,6"));
+    QCOMPARE(formatNumberBrief(-0.001, NumberPattern::TwoDecimals), QString("0"));
     QCOMPARE(formatNumber(std::nan(""), NumberPattern::OneDecimal), QString());
     QCOMPARE(formatNumber(HUGE_VAL, NumberPattern::OneDecimal), QString());
 }

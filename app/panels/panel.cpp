@@ -18,10 +18,10 @@ std::optional<double> Panel::reading(const QLineEdit* box, const QString& what)
         platform().showMessage(this, tr("Please type the %1.").arg(what));
         return std::nullopt;
     }
-    const auto value = platform().toNumber(box->text());
-    if (!value)
-        platform().showMessage(this, tr("The %1 must be a number.").arg(what));
-    return value;
+    const NumberReading number = platform().readNumber(box->text());
+    if (!number.value)
+        platform().showMessage(this, numberProblemMessage(number, what, platform().locale()));
+    return number.value;
 }
 
 } // namespace cirranox

@@ -47,11 +47,17 @@ void SeverePanel::interpret()
         platform().showMessage(this, tr("Type a value of the index in the Value box."));
         return;
     }
-    const std::optional<double> value = platform().toNumber(text);
-    if (!value) {
+    const NumberReading reading = platform().readNumber(text);
+    const std::optional<double> value = reading.value;
+    if (reading.problem == NumberReading::Problem::NotANumber) {
         platform().showMessage(this, tr("The value must be a number, such as %1 or %2.")
                                          .arg(platform().format(52, NumberPattern::Whole),
                                               platform().format(-4.5, NumberPattern::OneDecimal)));
+        return;
+    }
+    if (!value) {
+        platform().showMessage(this,
+                               numberProblemMessage(reading, tr("value"), platform().locale()));
         return;
     }
     // The answer is read on the value as it shows it.
