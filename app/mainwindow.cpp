@@ -64,6 +64,16 @@ std::optional<int> storedEdge(const Platform& platform, const QString& text)
     return twipsToPixels(int(std::lround(float(*value))));
 }
 
+// The controls inside `container` that Tab stops at, in their focus-chain order.
+QList<QWidget*> tabStopsIn(QWidget* container)
+{
+    QList<QWidget*> stops;
+    for (QWidget* w = container->nextInFocusChain(); w != container; w = w->nextInFocusChain())
+        if (container->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+            stops.append(w);
+    return stops;
+}
+
 } // namespace
 
 MainWindow::MainWindow(Platform& platform, QWidget* parent)
@@ -81,6 +91,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     for (const TabEntry& tab : kTabs)
         ui->tabs->addTab(QString::fromLatin1(tab.caption), QString::fromLatin1(tab.toolTip));
     buildMenus();
+    orderTabChain();
     connect(ui->tabs, &TabStrip::tabClicked, this, &MainWindow::showSelectedTab);
     // The desktop's usual keys for the next and previous tab, from anywhere.
     auto addTabKey = [this](QKeySequence key, int step) {
@@ -220,6 +231,19 @@ void MainWindow::showSelectedTab()
     ui->frame1_1->clear();
 }
 
+void MainWindow::orderTabChain()
+{
+    // Tab runs from the strip through the panel in front to the Convert frame
+    // and round to the strip. Hidden panels, and the frame under a calculator
+    // tab, drop out of the chain by themselves.
+    QList<QWidget*> chain{ui->tabs};
+    for (int i = 1; i <= kPanelCount; ++i)
+        chain += tabStopsIn(panel(i));
+    chain += tabStopsIn(ui->frame1_1);
+    for (qsizetype k = 1; k < chain.size(); ++k)
+        QWidget::setTabOrder(chain[k - 1], chain[k]);
+}
+
 void MainWindow::bringForward(int index)
 {
     // The panels behind are hidden as well as covered, so the keyboard's
@@ -227,6 +251,9 @@ void MainWindow::bringForward(int index)
     for (int i = 1; i <= kPanelCount; ++i)
         panel(i)->setVisible(i == index);
     panel(index)->raise();
+    // The short height cuts the Convert frame off; hidden, it cannot take the
+    // focus either, nor show in a maximized window.
+    ui->frame1_1->setVisible(index <= kConversionTabs);
 }
 
 void MainWindow::applyHeight(int height)

@@ -76,6 +76,7 @@ protected:
 
 private:
     void buildMenus();
+    void orderTabChain();
     // Menu items: File > Options, File > Windows Calculator, Reference >
     // Spotting and Tropical, Help > About.
     void showOptions();

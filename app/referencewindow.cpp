@@ -1,7 +1,10 @@
 #include "referencewindow.h"
 
+#include "geometry.h"
+
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -64,12 +67,25 @@ ReferenceWindow* ReferenceWindow::showTopic(Topic topic, QWidget* parent)
     const QString name = QString::fromLatin1(entry(topic).objectName);
     auto* window = parent ? parent->findChild<ReferenceWindow*>(name, Qt::FindDirectChildrenOnly)
                           : nullptr;
-    if (!window)
+    if (!window) {
         window = new ReferenceWindow(topic, parent);
+        if (parent)
+            window->placeBeside(*parent->window());
+    }
     window->show();
     window->raise();
     window->activateWindow();
     return window;
+}
+
+void ReferenceWindow::placeBeside(const QWidget& main)
+{
+    // Not shown yet, so its frame is not known: the window manager gives it
+    // the main window's.
+    const QSize frame = main.frameGeometry().size() - main.geometry().size();
+    const QScreen* screen = main.screen();
+    const QRect free = screen ? screen->availableGeometry() : main.frameGeometry();
+    move(besideOrCentred(main.frameGeometry(), size() + frame, free));
 }
 
 } // namespace cirranox

@@ -15,8 +15,12 @@ class ReferenceWindow : public QDialog
 public:
     enum class Topic { Spotting, Tropical };
 
-    // Shows the topic's window beside `parent`, raising it if already open.
+    // Shows the topic's window beside `parent` (or centred on it where there
+    // is no room beside), raising it if already open.
     static ReferenceWindow* showTopic(Topic topic, QWidget* parent);
+    // Moves the window, wholly on the screen, beside the main window or
+    // centred on it.
+    void placeBeside(const QWidget& main);
 
     QTextBrowser* page() const { return page_; }
 

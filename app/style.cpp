@@ -7,9 +7,56 @@
 #include <QFont>
 #include <QIcon>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QWidget>
 
 namespace cirranox {
+
+namespace {
+
+// Dialog buttons carry an icon only where the desktop's convention shows them
+// (the style says so) and only from its icon theme; never Qt's built-in
+// fallback pictures. With no icon the caption takes the button.
+class ThemeButtonIcons final : public QProxyStyle
+{
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override
+    {
+        QString name; // from the icon naming specification; none for the rest
+        switch (icon) {
+        case SP_DialogOkButton:
+        case SP_DialogYesButton:
+            name = QStringLiteral("dialog-ok");
+            break;
+        case SP_DialogCancelButton:
+        case SP_DialogNoButton:
+            name = QStringLiteral("dialog-cancel");
+            break;
+        case SP_DialogCloseButton:
+            name = QStringLiteral("dialog-close");
+            break;
+        case SP_DialogHelpButton:
+        case SP_DialogOpenButton:
+        case SP_DialogSaveButton:
+        case SP_DialogApplyButton:
+        case SP_DialogResetButton:
+        case SP_DialogDiscardButton:
+        case SP_DialogYesToAllButton:
+        case SP_DialogNoToAllButton:
+        case SP_DialogSaveAllButton:
+        case SP_DialogAbortButton:
+        case SP_DialogRetryButton:
+        case SP_DialogIgnoreButton:
+            break;
+        default:
+            return QProxyStyle::standardIcon(icon, option, widget);
+        }
+        return !name.isEmpty() && QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : QIcon();
+    }
+};
+
+} // namespace
 
 void applyApplicationIdentity(QApplication& app)
 {
@@ -22,6 +69,7 @@ void applyApplicationIdentity(QApplication& app)
         icon.addFile(QStringLiteral(":/icons/cirranox-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
     installTabStripAccessibility();
+    QApplication::setStyle(new ThemeButtonIcons);
 
     // The layouts are measured for an 8.25 pt sans serif dialog font; Arial
     // (Liberation Sans on Linux) keeps every caption inside its box.

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -62,10 +64,37 @@ QString groupKey(settings::Key key)
 
 } // namespace
 
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text)
+{
+    // Over the window, not inside the panel that asks, and in the application's
+    // font: nothing a panel sets on its own captions reaches the message.
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("Cirranox"),
+                                             text, QMessageBox::Ok,
+                                             parent ? parent->window() : nullptr);
+    box->setFont(QApplication::font("QMessageBox"));
+    // Without an icon the text starts at the margin: no indent column kept
+    // for one.
+    auto* grid = qobject_cast<QGridLayout*>(box->layout());
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (grid && label) {
+        for (int i = grid->count() - 1; i >= 0; --i) {
+            if (QSpacerItem* indent = grid->itemAt(i)->spacerItem()) {
+                grid->removeItem(indent);
+                delete indent;
+            }
+        }
+        const int at = grid->indexOf(label);
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        grid->removeWidget(label);
+        grid->addWidget(label, row, 0, rows, column + columns);
+    }
+    return box;
+}
+
 void QtPlatform::showMessage(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Cirranox"), text, QMessageBox::Ok, parent);
-    box.exec();
+    makeMessageBox(parent, text)->exec();
 }
 
 QTime QtPlatform::currentTime() const

@@ -2,7 +2,16 @@
 
 #include "platform.h"
 
+#include <memory>
+
+class QMessageBox;
+
 namespace cirranox {
+
+// The program's message box, built but not shown: the text, an OK button, no
+// icon, the title "Cirranox", over the window that holds `parent`, in the
+// application's message font whatever the asking panel's own font.
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text);
 
 // The desktop's own services, through Qt.
 class QtPlatform : public Platform

@@ -120,10 +120,17 @@ class Session:
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.wait_for_window_manager()
         env = dict(os.environ)
+        # No icon theme where the program looks for one (XDG data folders,
+        # ~/.icons), so a button that shows an icon has Qt's own fallback.
+        no_themes = os.path.join(self.work, "data")
+        os.makedirs(no_themes, exist_ok=True)
         env.update({
             "LD_PRELOAD": preload_list(self.args.app, self.args.inspector),
             "CIRRANOX_INSPECT": self.dump_path,
             "XDG_CONFIG_HOME": self.config,
+            "XDG_DATA_HOME": no_themes,
+            "XDG_DATA_DIRS": no_themes,
+            "HOME": self.work,
             "LC_ALL": "C.UTF-8",
         })
         env.pop("QT_QPA_PLATFORM", None)
@@ -239,10 +246,15 @@ class Session:
 
     def expect_message(self, text):
         """The program's message box with exactly this text, modal, over the
-        main window."""
-        self.wait(f"the message box {text!r}",
-                  lambda d: (d.message() == text and d.state["modal"] == "QMessageBox",
-                             f"message {d.message()!r}, modal {d.state['modal']!r}"))
+        main window, its buttons bare: with no icon theme there is no icon a
+        button may show."""
+        d = self.wait(f"the message box {text!r}",
+                      lambda d: (d.message() == text and d.state["modal"] == "QMessageBox",
+                                 f"message {d.message()!r}, modal {d.state['modal']!r}"))
+        buttons = [w for w in d.widgets if w.window == "QMessageBox" and w.cls == "QPushButton"]
+        if not buttons or any(b.get("icon") for b in buttons):
+            raise Failure(f"expected the message box's buttons without icons, saw "
+                          f"{[(b.text, 'icon' if b.get('icon') else 'no icon') for b in buttons]}")
 
     def close_message_with_enter(self, text):
         self.expect_message(text)
@@ -493,12 +505,18 @@ def conversions(s):
     reset_convert_frame(s)
 
 
-def calculate_and_reset(s, inputs, calculate, reset, results):
-    """Types the inputs, presses Calculate and checks each result label for a
-    number near the expected one; Reset then empties inputs and results."""
+def calculate_and_reset(s, inputs, calculate, reset, results, enter_in=None):
+    """Types the inputs, presses Calculate (or Enter in the box enter_in) and
+    checks each result label for a number near the expected one; Reset then
+    empties inputs and results."""
     for name, value in inputs:
         s.type_into(name, value)
-    s.click(calculate)
+    if enter_in:
+        s.click(enter_in)
+        s.expect_focus(enter_in)
+        s.key("Return")
+    else:
+        s.click(calculate)
     for name, near, within in results:
         s.expect_number(name, near, within)
     s.shot("result")
@@ -510,13 +528,13 @@ def calculate_and_reset(s, inputs, calculate, reset, results):
 
 
 def calculators(s):
-    s.step("Wind Chill: 0 °F in a 15 mph wind feels like -19 °F")
+    s.step("Wind Chill: 0 °F in a 15 mph wind feels like -19 °F (Enter in the first box)")
     s.go_to_tab(4)
     s.expect_text("windunit", "MPH")
     s.expect_text("tunit", "°F")
     # NWS wind chill chart (2001 formula): 0 °F, 15 mph -> -19 °F.
     calculate_and_reset(s, [("windspeed", "15"), ("temperature", "0")], "Command4", "Command5",
-                        [("windchill", -19.4, 0.6)])
+                        [("windchill", -19.4, 0.6)], enter_in="windspeed")
 
     s.step("Heat Index: 90 °F at 50 % humidity feels like 95 °F (35 °C)")
     s.go_to_tab(5)
@@ -536,14 +554,15 @@ def calculators(s):
     calculate_and_reset(s, [("txtRHTemp", "70"), ("txtRHDew", "50")], "ResetRH", "Command_RH",
                         [("lblRH", 49, 1.5)])
 
-    s.step("Moisture: dry 70 °F, wet 60 °F at 29.92 in Hg is 55 % with a 53 °F dewpoint")
+    s.step("Moisture: dry 70 °F, wet 60 °F at 29.92 in Hg is 55 % with a 53 °F dewpoint "
+           "(Enter in the first box)")
     s.go_to_tab(8)
     s.expect_text("pressunit", "In. Hg")
     # Psychrometer equation (WMO, ventilated), Magnus saturation vapour pressure:
     # 21.1 °C dry, 15.6 °C wet, 1013 mb -> e 13.9 mb, RH 55.5 %, dewpoint 11.9 °C (53.4 °F).
     calculate_and_reset(s, [("txtDry", "70"), ("txtWet", "60"), ("txtPressure", "29.92")],
                         "Command6", "Command1",
-                        [("lblRel", 55.5, 2), ("lblDew1", 53.4, 1)])
+                        [("lblRel", 55.5, 2), ("lblDew1", 53.4, 1)], enter_in="txtDry")
 
     s.step("Severe: a Lifted Index of -7 is very unstable")
     s.go_to_tab(9)
@@ -559,6 +578,55 @@ def calculators(s):
         raise Failure(f"expected the Lifted Index -7 called very unstable, saw {answer!r}")
     s.close_message_with_enter(answer)
     s.expect_text("severein", "-7")
+
+
+MAX_TAB_STOPS = 20
+CONVERT_FRAME_STOPS = ["inp", "Command2", "Command3", "outp"]
+
+
+def tab_stops_from_strip(s, index):
+    """Gives the strip the focus (a click on the tab's header) and presses Tab
+    until the focus comes round to the strip. Every stop must be a control the
+    user sees; returns them in order."""
+    s.go_to_tab(index, by_mouse=True)
+    s.expect_focus("tabs")
+    stops, focus = [], "tabs"
+    for _ in range(MAX_TAB_STOPS):
+        s.key("Tab")
+        d = s.wait(f"Tab to move the focus on from {focus}",
+                   lambda d, was=focus: (d.state["focus"] not in ("", was),
+                                         f"focus in {d.state['focus']!r}"))
+        focus = d.state["focus"]
+        if focus == "tabs":
+            return stops
+        w = d.find(focus)
+        if w is None or not w.reachable or w.window != "MainForm":
+            raise Failure(f"on the {TABS[index]!r} tab, Tab after "
+                          f"{[x.name for x in stops] or ['tabs']} landed on {focus}, "
+                          f"which is not in view: {w!r}")
+        stops.append(w)
+    raise Failure(f"on the {TABS[index]!r} tab, Tab did not come back to the strip in "
+                  f"{MAX_TAB_STOPS} stops: {[x.name for x in stops]}")
+
+
+def keyboard(s):
+    s.step("Conversion tabs: Tab walks the strip, the panel's choices, Input, Convert, "
+           "Reset, Output and back to the strip")
+    for index in range(CONVERSION_TABS):
+        stops = tab_stops_from_strip(s, index)
+        names = [w.name for w in stops]
+        panel = f"tabstrips_{index + 1}"
+        choices = stops[:-len(CONVERT_FRAME_STOPS)]
+        if (names[-len(CONVERT_FRAME_STOPS):] != CONVERT_FRAME_STOPS or not choices
+                or any(w.cls != "QRadioButton" or panel not in w.get("path") for w in choices)):
+            raise Failure(f"expected on the {TABS[index]!r} tab the choices of {panel}, then "
+                          f"{CONVERT_FRAME_STOPS}; Tab walked {names}")
+
+    s.step("Short tabs: Tab lands only on controls in view, never on the cut-off Convert frame")
+    for index in range(CONVERSION_TABS, len(TABS)):
+        if not tab_stops_from_strip(s, index):
+            raise Failure(f"expected Tab to reach the {TABS[index]!r} panel's controls")
+    s.go_to_tab(0)
 
 
 def clock_seconds(text):
@@ -713,6 +781,7 @@ def check_saved_position(s, window):
 
 def main_flow(s):
     start_up(s)
+    keyboard(s)
     conversions(s)
     calculators(s)
     about_window(s)

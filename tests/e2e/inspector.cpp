@@ -173,6 +173,7 @@ QJsonObject widgetLine(QWidget* w)
         line[QStringLiteral("text")] = button->text();
         line[QStringLiteral("checkable")] = button->isCheckable();
         line[QStringLiteral("checked")] = button->isChecked();
+        line[QStringLiteral("icon")] = !button->icon().isNull();
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         line[QStringLiteral("currentText")] = combo->currentText();
         line[QStringLiteral("currentIndex")] = combo->currentIndex();

@@ -1,0 +1,144 @@
+// Windows that look like one program: every message box in the same font with
+// bare buttons and no indent, and the reference windows placed beside the main
+// window (or centred on it), wholly on the screen.
+
+#include "geometry.h"
+#include "mainwindow.h"
+#include "panels/panel.h"
+#include "qtplatform.h"
+#include "referencewindow.h"
+#include "style.h"
+
+#include "uifixture.h"
+
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+#include <QTest>
+
+using namespace cirranox;
+using namespace cirranox::test;
+
+class TestLook : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        applyApplicationIdentity(*qApp);
+        // No icon theme: a button showing an icon would show Qt's fallback.
+        QIcon::setThemeSearchPaths({});
+    }
+    void init() { guard_ = std::make_unique<ModalGuard>(); }
+    void cleanup() { QVERIFY2(!guard_->sawModal(), "a real modal window opened"); }
+
+    void messageLooksTheSameOnEveryPanel_data();
+    void messageLooksTheSameOnEveryPanel();
+    void besideOrCentred_data();
+    void besideOrCentred();
+    void referenceWindowOpensBesideTheMainWindow();
+
+private:
+    std::unique_ptr<ModalGuard> guard_;
+};
+
+void TestLook::messageLooksTheSameOnEveryPanel_data()
+{
+    QTest::addColumn<int>("tab");
+    const char* tabs[] = {"Temperature", "Atmospheric", "Precipitation", "Wind", "Wind Chill",
+                          "Heat Index",  "Time",        "Humidity",      "Moisture", "Severe"};
+    for (int i = 0; i < MainWindow::kPanelCount; ++i)
+        QTest::newRow(tabs[i]) << i + 1;
+}
+
+void TestLook::messageLooksTheSameOnEveryPanel()
+{
+    QFETCH(int, tab);
+    FakePlatform fake;
+    MainWindow w(fake);
+    w.Form_Load();
+    const auto box = makeMessageBox(w.panel(tab), QStringLiteral("Please type the wind speed."));
+    box->ensurePolished();
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    label->ensurePolished();
+
+    // The application's message font, whatever the panel's style sheet says.
+    const QFontInfo shown(label->font());
+    const QFontInfo expected(QApplication::font("QMessageBox"));
+    QCOMPARE(shown.family(), expected.family());
+    QCOMPARE(shown.weight(), expected.weight());
+    QCOMPARE(shown.italic(), false);
+
+    // No icon: the text starts at the margin. The button gets no picture
+    // where the desktop's convention asks for one and its theme has none.
+    box->layout()->activate();
+    QCOMPARE(label->geometry().left(), box->layout()->contentsMargins().left());
+    const auto buttons = box->buttons();
+    QCOMPARE(buttons.size(), 1);
+    QVERIFY2(buttons.first()->style()->standardIcon(QStyle::SP_DialogOkButton).isNull(),
+             "the style offers Qt's fallback picture for OK");
+}
+
+void TestLook::besideOrCentred_data()
+{
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QPoint>("at");
+    const QRect screen(0, 0, 1920, 1080);
+    const QSize page(660, 520);
+    QTest::newRow("room on the right: beside it, tops level")
+        << QRect(100, 200, 340, 320) << page << screen << QPoint(448, 200);
+    QTest::newRow("room only on the left: beside it there")
+        << QRect(1400, 200, 340, 320) << page << screen << QPoint(732, 200);
+    QTest::newRow("no room beside: centred on the main window")
+        << QRect(300, 300, 340, 320) << page << QRect(0, 0, 1024, 768) << QPoint(140, 200);
+    QTest::newRow("centred would leave the screen: pushed onto it")
+        << QRect(20, 10, 340, 320) << page << QRect(0, 0, 1024, 768) << QPoint(0, 0);
+    QTest::newRow("beside but low: lifted so its bottom stays on")
+        << QRect(100, 900, 340, 150) << page << screen << QPoint(448, 560);
+    QTest::newRow("second screen to the right, panel on top")
+        << QRect(2000, 100, 340, 320) << page << QRect(1920, 30, 1920, 1050)
+        << QPoint(2348, 100);
+    QTest::newRow("larger than the screen: its top left corner on it")
+        << QRect(100, 100, 340, 320) << QSize(900, 700) << QRect(0, 0, 800, 600)
+        << QPoint(0, 0);
+}
+
+void TestLook::besideOrCentred()
+{
+    QFETCH(QRect, main);
+    QFETCH(QSize, size);
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, at);
+    QCOMPARE(cirranox::besideOrCentred(main, size, screen), at);
+}
+
+void TestLook::referenceWindowOpensBesideTheMainWindow()
+{
+    FakePlatform fake;
+    MainWindow w(fake);
+    w.Form_Load();
+    // Partly off the left edge: the page fits on its right, and Qt's own
+    // place for a dialog (centred on its parent) would differ.
+    w.move(-200, 60);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.menu().referenceTropical->trigger();
+    auto* page = w.findChild<ReferenceWindow*>(QStringLiteral("TropicalReference"));
+    QVERIFY(page);
+    const QRect free = w.screen()->availableGeometry();
+    const QRect placed = page->frameGeometry();
+    QVERIFY(placed.left() > w.frameGeometry().right());
+    QCOMPARE(placed.topLeft(), cirranox::besideOrCentred(w.frameGeometry(), placed.size(), free));
+    QVERIFY(free.contains(placed));
+}
+
+QTEST_MAIN(TestLook)
+#include "tst_look.moc"
