@@ -65,8 +65,8 @@ ReferenceWindow::ReferenceWindow(Topic topic, QWidget* parent) : QDialog(parent)
 ReferenceWindow* ReferenceWindow::showTopic(Topic topic, QWidget* parent)
 {
     const QString name = QString::fromLatin1(entry(topic).objectName);
-    auto* window = parent ? parent->findChild<ReferenceWindow*>(name, Qt::FindDirectChildrenOnly)
-                          : nullptr;
+    auto* window =
+        parent ? parent->findChild<ReferenceWindow*>(name, Qt::FindDirectChildrenOnly) : nullptr;
     if (!window) {
         window = new ReferenceWindow(topic, parent);
         if (parent)

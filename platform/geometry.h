@@ -46,8 +46,8 @@ inline QPoint besideOrCentred(const QRect& main, const QSize& size, const QRect&
     else if (main.left() - kGapPx - size.width() >= screen.left())
         at = QPoint(main.left() - kGapPx - size.width(), main.top());
     else
-        at = main.topLeft() + QPoint((main.width() - size.width()) / 2,
-                                     (main.height() - size.height()) / 2);
+        at = main.topLeft() +
+             QPoint((main.width() - size.width()) / 2, (main.height() - size.height()) / 2);
     at.setX(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - size.width())));
     at.setY(std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - size.height())));
     return at;

@@ -68,9 +68,8 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text
 {
     // Over the window, not inside the panel that asks, and in the application's
     // font: nothing a panel sets on its own captions reaches the message.
-    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("Cirranox"),
-                                             text, QMessageBox::Ok,
-                                             parent ? parent->window() : nullptr);
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("Cirranox"), text,
+                                             QMessageBox::Ok, parent ? parent->window() : nullptr);
     box->setFont(QApplication::font("QMessageBox"));
     // Without an icon the text starts at the margin: no indent column kept
     // for one.

@@ -7,7 +7,6 @@
 #include "panels/panel.h"
 #include "qtplatform.h"
 #include "referencewindow.h"
-#include "style.h"
 
 #include "uifixture.h"
 
@@ -28,29 +27,20 @@ class TestLook : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        applyApplicationIdentity(*qApp);
-        // No icon theme: a button showing an icon would show Qt's fallback.
-        QIcon::setThemeSearchPaths({});
-    }
-    void init() { guard_ = std::make_unique<ModalGuard>(); }
-    void cleanup() { QVERIFY2(!guard_->sawModal(), "a real modal window opened"); }
+    // No icon theme: a button showing an icon would show Qt's fallback.
+    void initTestCase() { QIcon::setThemeSearchPaths({}); }
 
     void messageLooksTheSameOnEveryPanel_data();
     void messageLooksTheSameOnEveryPanel();
     void besideOrCentred_data();
     void besideOrCentred();
     void referenceWindowOpensBesideTheMainWindow();
-
-private:
-    std::unique_ptr<ModalGuard> guard_;
 };
 
 void TestLook::messageLooksTheSameOnEveryPanel_data()
 {
     QTest::addColumn<int>("tab");
-    const char* tabs[] = {"Temperature", "Atmospheric", "Precipitation", "Wind", "Wind Chill",
+    const char* tabs[] = {"Temperature", "Atmospheric", "Precipitation", "Wind",     "Wind Chill",
                           "Heat Index",  "Time",        "Humidity",      "Moisture", "Severe"};
     for (int i = 0; i < MainWindow::kPanelCount; ++i)
         QTest::newRow(tabs[i]) << i + 1;
@@ -61,7 +51,7 @@ void TestLook::messageLooksTheSameOnEveryPanel()
     QFETCH(int, tab);
     FakePlatform fake;
     MainWindow w(fake);
-    w.Form_Load();
+    w.load();
     const auto box = makeMessageBox(w.panel(tab), QStringLiteral("Please type the wind speed."));
     box->ensurePolished();
     auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
@@ -104,11 +94,9 @@ void TestLook::besideOrCentred_data()
     QTest::newRow("beside but low: lifted so its bottom stays on")
         << QRect(100, 900, 340, 150) << page << screen << QPoint(448, 560);
     QTest::newRow("second screen to the right, panel on top")
-        << QRect(2000, 100, 340, 320) << page << QRect(1920, 30, 1920, 1050)
-        << QPoint(2348, 100);
+        << QRect(2000, 100, 340, 320) << page << QRect(1920, 30, 1920, 1050) << QPoint(2348, 100);
     QTest::newRow("larger than the screen: its top left corner on it")
-        << QRect(100, 100, 340, 320) << QSize(900, 700) << QRect(0, 0, 800, 600)
-        << QPoint(0, 0);
+        << QRect(100, 100, 340, 320) << QSize(900, 700) << QRect(0, 0, 800, 600) << QPoint(0, 0);
 }
 
 void TestLook::besideOrCentred()
@@ -124,7 +112,7 @@ void TestLook::referenceWindowOpensBesideTheMainWindow()
 {
     FakePlatform fake;
     MainWindow w(fake);
-    w.Form_Load();
+    w.load();
     // Partly off the left edge: the page fits on its right, and Qt's own
     // place for a dialog (centred on its parent) would differ.
     w.move(-200, 60);
@@ -140,5 +128,5 @@ void TestLook::referenceWindowOpensBesideTheMainWindow()
     QVERIFY(free.contains(placed));
 }
 
-QTEST_MAIN(TestLook)
+CIRRANOX_UI_TEST_MAIN(TestLook)
 #include "tst_look.moc"

@@ -30,7 +30,7 @@ HeatIndexPanel::HeatIndexPanel(QWidget* parent) : Panel(parent), ui(new Ui::Heat
     whenChosen(ui->CelsiusOption, [this] { showCelsius(); });
     connect(ui->Command7, &QPushButton::clicked, this, &HeatIndexPanel::calculate);
     connect(ui->Command8, &QPushButton::clicked, this, &HeatIndexPanel::reset);
-    connect(ui->temp, &QLineEdit::returnPressed, ui->Command7, &QPushButton::click);
+    enterPresses(ui->Command7);
 }
 
 HeatIndexPanel::~HeatIndexPanel() = default;

@@ -28,7 +28,7 @@ HumidityPanel::HumidityPanel(QWidget* parent) : Panel(parent), ui(new Ui::Humidi
     whenChosen(ui->optC1, [this] { showCelsius(); });
     connect(ui->ResetRH, &QPushButton::clicked, this, &HumidityPanel::calculate);
     connect(ui->Command_RH, &QPushButton::clicked, this, &HumidityPanel::reset);
-    connect(ui->txtRHDew, &QLineEdit::returnPressed, ui->ResetRH, &QPushButton::click);
+    enterPresses(ui->ResetRH);
 }
 
 HumidityPanel::~HumidityPanel() = default;

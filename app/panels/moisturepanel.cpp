@@ -32,7 +32,7 @@ MoisturePanel::MoisturePanel(QWidget* parent) : Panel(parent), ui(new Ui::Moistu
     whenChosen(ui->optC2, [this] { showCelsius(); });
     connect(ui->Command6, &QPushButton::clicked, this, &MoisturePanel::calculate);
     connect(ui->Command1, &QPushButton::clicked, this, &MoisturePanel::reset);
-    connect(ui->txtPressure, &QLineEdit::returnPressed, ui->Command6, &QPushButton::click);
+    enterPresses(ui->Command6);
 }
 
 MoisturePanel::~MoisturePanel() = default;

@@ -2,6 +2,7 @@
 
 #include "platform.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 
 namespace cirranox {
@@ -22,6 +23,12 @@ std::optional<double> Panel::reading(const QLineEdit* box, const QString& what)
     if (!number.value)
         platform().showMessage(this, numberProblemMessage(number, what, platform().locale()));
     return number.value;
+}
+
+void Panel::enterPresses(QAbstractButton* button)
+{
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        connect(box, &QLineEdit::returnPressed, button, &QAbstractButton::click);
 }
 
 } // namespace cirranox

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QAbstractButton;
 class QLineEdit;
 
 namespace cirranox {
@@ -37,6 +38,10 @@ protected:
     // The number typed in a box; nothing, after a one-sentence message naming
     // `what`, when the box is empty or does not hold a number.
     std::optional<double> reading(const QLineEdit* box, const QString& what);
+
+    // Enter in any of the panel's boxes presses `button`, so a corrected
+    // first reading is answered at once.
+    void enterPresses(QAbstractButton* button);
 
     // Runs `handler` each time the user switches `option` on.
     template <typename Handler> void whenChosen(QRadioButton* option, Handler handler)

@@ -32,7 +32,7 @@ WindChillPanel::WindChillPanel(QWidget* parent) : Panel(parent), ui(new Ui::Wind
     whenChosen(ui->COption, [this] { showCelsius(); });
     connect(ui->Command4, &QPushButton::clicked, this, &WindChillPanel::calculate);
     connect(ui->Command5, &QPushButton::clicked, this, &WindChillPanel::reset);
-    connect(ui->temperature, &QLineEdit::returnPressed, ui->Command4, &QPushButton::click);
+    enterPresses(ui->Command4);
 }
 
 WindChillPanel::~WindChillPanel() = default;
