@@ -258,14 +258,14 @@ void TestConversionFrame::keysStayOnThePanelInFront()
         QCOMPARE(win.selected(), QStringList{expected});
         QCOMPARE(QApplication::focusWidget()->objectName(), expected);
     }
-    // Round the Tab chain from the output box: the selected option is its stop.
-    win.outp()->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(win.outp(), Qt::Key_Tab);
+    // Round the Tab chain from the tab strip: the selected option is its stop.
+    win.w.tabs()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(win.w.tabs(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), trail.last());
     // The other panel keeps its own stop, the option last focused there.
     win.showTab(otherTab);
-    win.outp()->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(win.outp(), Qt::Key_Tab);
+    win.w.tabs()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(win.w.tabs(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), other);
 }
 
