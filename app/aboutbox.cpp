@@ -6,6 +6,7 @@
 
 #include "splashscreen.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -20,7 +21,9 @@ AboutBox::AboutBox(Platform& platform, QWidget* parent)
     setFonts({ui->Label2}, captionFont(9));
     setFonts({ui->Lbl_Version}, captionFont(12));
     setFonts({ui->Label3, ui->Lbl_Microsoft, ui->Label1}, captionFont(9.75));
-    background_.load(QStringLiteral(":/images/background.jpg"));
+    // Through QImage, not QPixmap::load: that would keep a copy in QPixmapCache
+    // after the window has gone.
+    background_ = QPixmap::fromImage(QImage(QStringLiteral(":/images/background.png")));
     setFixedSize(size());
     // Every label takes its own clicks, so none falls through to the window's.
     for (QWidget* w : {static_cast<QWidget*>(ui->progicon), static_cast<QWidget*>(ui->Label3),

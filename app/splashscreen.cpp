@@ -7,6 +7,7 @@
 #include "geometry.h"
 #include "platform.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 
@@ -37,7 +38,9 @@ SplashScreen::SplashScreen(Platform& platform, std::function<QWidget*()> loadMai
     motto.setItalic(true);
     setFonts({ui->Label7}, motto);
     setFonts({ui->Label8, ui->Label9}, captionFont(12));
-    background_.load(QStringLiteral(":/images/background.jpg"));
+    // Through QImage, not QPixmap::load: that would keep a copy in QPixmapCache
+    // after the window has gone.
+    background_ = QPixmap::fromImage(QImage(QStringLiteral(":/images/background.png")));
     setFixedSize(size());
     setAttribute(Qt::WA_DeleteOnClose);
     timer1_.setObjectName(QStringLiteral("Timer1"));

@@ -18,10 +18,12 @@ for size in 16 22 24 32 48 64 128 256; do
     convert "$tmp/icon.png" -strip "PNG32:icons/cirranox-$size.png"
 done
 
-# Splash / About backdrop: opaque colour JPEG at its exact pixel size.
+# Splash / About backdrop: the drawing at 608 x 249, cut to the 461 x 181 the
+# splash shows (the About window shows its top left), as opaque PNG: Qt
+# decodes PNG itself, where JPEG needs an image plugin and libjpeg.
 rsvg-convert -w 608 -h 249 art/background.svg -o "$tmp/background.png"
 convert "$tmp/background.png" -background '#06122e' -alpha remove -alpha off \
-    -type TrueColor -strip -quality 90 images/background.jpg
+    -crop 461x181+0+0 +repage -strip PNG24:images/background.png
 
 # Panel pictures: 32 px, at most 16 palette colours, binary transparency.
 # Edges are cut at half coverage first so the quantiser does not spend
