@@ -64,8 +64,11 @@ void applyApplicationIdentity(QApplication& app)
     QApplication::setOrganizationName(QStringLiteral("Cirranox"));
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.cirranox.Cirranox"));
-    QIcon icon(QStringLiteral(":/icons/cirranox.svg"));
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    // The sizes a window manager takes. The larger one and the SVG are left to
+    // the installed icon theme: here they were decoded for nothing, and an SVG
+    // entry makes Qt try every image plugin.
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128})
         icon.addFile(QStringLiteral(":/icons/cirranox-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
     installTabStripAccessibility();
