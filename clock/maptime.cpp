@@ -21,8 +21,13 @@ const QRegularExpression& mapTimePattern()
 
 } // namespace
 
-std::optional<QTime> parseMapTime(QStringView text)
+std::optional<QTime> parseMapTime(QStringView typed)
 {
+    // Digits of any script ("١٨٠٠Z" in Arabic) read as the ASCII ones.
+    QString text = typed.toString();
+    for (QChar& c : text)
+        if (c.isDigit())
+            c = QChar(char16_t(u'0' + c.digitValue()));
     const QRegularExpressionMatch match = mapTimePattern().match(text);
     if (!match.hasMatch())
         return std::nullopt;
@@ -76,10 +81,14 @@ MapTimeText mapTimeText(const LocalMapTime& local, const QLocale& locale)
 {
     const QString time =
         locale.toString(local.time, patternWithoutSeconds(locale.timeFormat(QLocale::ShortFormat)));
+    // The day mark's digit in the clock's own script.
+    const QString one = locale.toString(1);
     if (local.dayOffset < 0)
-        return {time + QStringLiteral(" (\u22121)"), time + QStringLiteral(" on the previous day")};
+        return {time + QStringLiteral(" (\u2212%1)").arg(one),
+                time + QStringLiteral(" on the previous day")};
     if (local.dayOffset > 0)
-        return {time + QStringLiteral(" (+1)"), time + QStringLiteral(" on the next day")};
+        return {time + QStringLiteral(" (+%1)").arg(one),
+                time + QStringLiteral(" on the next day")};
     return {time, time};
 }
 

@@ -5,12 +5,13 @@
 
 namespace cirranox {
 
-std::optional<QString> utcClockText(QTime local, QStringView zone, bool daylightSaving)
+std::optional<QString> utcClockText(QTime local, QStringView zone, bool daylightSaving,
+                                    const QLocale& locale)
 {
     const std::optional<int> hours = hoursToUtc(zone, daylightSaving);
     if (!hours)
         return std::nullopt;
-    return formatHms(addHours(local, *hours));
+    return formatHms(addHours(local, *hours), locale);
 }
 
 } // namespace cirranox

@@ -14,10 +14,11 @@ inline QTime addHours(QTime time, int hours)
     return time.addSecs(static_cast<qint64>(hours % 24) * 3600);
 }
 
-// "h:mm:ss": 24-hour clock, hour without a leading zero.
-inline QString formatHms(QTime time)
+// "h:mm:ss": 24-hour clock, hour without a leading zero, in the locale's
+// digits (Arabic-Indic in ar_EG, as its own clock).
+inline QString formatHms(QTime time, const QLocale& locale = QLocale::c())
 {
-    return time.toString(QStringLiteral("H:mm:ss"));
+    return locale.toString(time, QStringLiteral("H:mm:ss"));
 }
 
 // The locale's long time format, less its time-zone name: the zone of a time of

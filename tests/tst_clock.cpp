@@ -20,6 +20,7 @@ private Q_SLOTS:
     void mapTimeToLocal();
     void patternWithoutSeconds_data();
     void patternWithoutSeconds();
+    void utcClockInTheLocalesDigits();
     void mapTimeText_data();
     void mapTimeText();
 };
@@ -67,27 +68,51 @@ void TestClock::utcClock()
     QCOMPARE(utcClockText(local, zone, daylight).value_or(QString()), utc);
 }
 
+void TestClock::utcClockInTheLocalesDigits()
+{
+    // The same digits as the local clock beside it.
+    QCOMPARE(
+        utcClockText(QTime(13, 5, 9), u"Eastern", false, QLocale(QLocale::Arabic, QLocale::Egypt))
+            .value_or(QString()),
+        QString::fromUtf16(u"\u0661\u0668:\u0660\u0665:\u0660\u0669"));
+}
+
 void TestClock::readsMapTime_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("time"); // "HH:mm", or empty when the text is refused
 
     const QString unread;
-    QTest::newRow("1800Z") << "1800Z" << "18:00";
-    QTest::newRow("1800 bare") << "1800" << "18:00";
-    QTest::newRow("18Z hour only") << "18Z" << "18:00";
-    QTest::newRow("18 bare hour") << "18" << "18:00";
-    QTest::newRow("18:00") << "18:00" << "18:00";
-    QTest::newRow("18:00Z") << "18:00Z" << "18:00";
-    QTest::newRow("18:00 UTC") << "18:00 UTC" << "18:00";
-    QTest::newRow("6Z single digit") << "6Z" << "06:00";
-    QTest::newRow("0630z lower case") << "0630z" << "06:30";
-    QTest::newRow("630Z without the leading zero") << "630Z" << "06:30";
-    QTest::newRow("6:05 one-digit hour") << "6:05" << "06:05";
-    QTest::newRow("utc lower case, no blank") << "2345utc" << "23:45";
-    QTest::newRow("blanks around everything") << "  18 : 00  z " << "18:00";
-    QTest::newRow("0000Z midnight") << "0000Z" << "00:00";
-    QTest::newRow("2359Z last minute") << "2359Z" << "23:59";
+    QTest::newRow("1800Z") << "1800Z"
+                           << "18:00";
+    QTest::newRow("1800 bare") << "1800"
+                               << "18:00";
+    QTest::newRow("18Z hour only") << "18Z"
+                                   << "18:00";
+    QTest::newRow("18 bare hour") << "18"
+                                  << "18:00";
+    QTest::newRow("18:00") << "18:00"
+                           << "18:00";
+    QTest::newRow("18:00Z") << "18:00Z"
+                            << "18:00";
+    QTest::newRow("18:00 UTC") << "18:00 UTC"
+                               << "18:00";
+    QTest::newRow("6Z single digit") << "6Z"
+                                     << "06:00";
+    QTest::newRow("0630z lower case") << "0630z"
+                                      << "06:30";
+    QTest::newRow("630Z without the leading zero") << "630Z"
+                                                   << "06:30";
+    QTest::newRow("6:05 one-digit hour") << "6:05"
+                                         << "06:05";
+    QTest::newRow("utc lower case, no blank") << "2345utc"
+                                              << "23:45";
+    QTest::newRow("blanks around everything") << "  18 : 00  z "
+                                              << "18:00";
+    QTest::newRow("0000Z midnight") << "0000Z"
+                                    << "00:00";
+    QTest::newRow("2359Z last minute") << "2359Z"
+                                       << "23:59";
 
     QTest::newRow("empty") << "" << unread;
     QTest::newRow("blanks only") << "   " << unread;
@@ -104,7 +129,8 @@ void TestClock::readsMapTime_data()
     QTest::newRow("blank inside the digits") << "18 00" << unread;
     QTest::newRow("zone after the suffix") << "1800Z EST" << unread;
     QTest::newRow("words") << "six" << unread;
-    QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("١٨٠٠Z") << unread;
+    QTest::newRow("Arabic-Indic digits read as ASCII ones")
+        << QString::fromUtf8("١٨٠٠Z") << "18:00";
 }
 
 void TestClock::readsMapTime()
@@ -151,12 +177,18 @@ void TestClock::patternWithoutSeconds_data()
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("kept");
 
-    QTest::newRow("24-hour with seconds") << "HH:mm:ss" << "HH:mm";
-    QTest::newRow("12-hour with seconds and zone") << "h:mm:ss AP t" << "h:mm AP";
-    QTest::newRow("dot separators and milliseconds") << "H.mm.ss.zzz" << "H.mm";
-    QTest::newRow("no seconds stays as it is") << "h:mm AP" << "h:mm AP";
-    QTest::newRow("quoted letters stay") << "HH 'hrs' mm" << "HH 'hrs' mm";
-    QTest::newRow("quoted suffix after seconds") << "HH:mm:ss 'Uhr'" << "HH:mm 'Uhr'";
+    QTest::newRow("24-hour with seconds") << "HH:mm:ss"
+                                          << "HH:mm";
+    QTest::newRow("12-hour with seconds and zone") << "h:mm:ss AP t"
+                                                   << "h:mm AP";
+    QTest::newRow("dot separators and milliseconds") << "H.mm.ss.zzz"
+                                                     << "H.mm";
+    QTest::newRow("no seconds stays as it is") << "h:mm AP"
+                                               << "h:mm AP";
+    QTest::newRow("quoted letters stay") << "HH 'hrs' mm"
+                                         << "HH 'hrs' mm";
+    QTest::newRow("quoted suffix after seconds") << "HH:mm:ss 'Uhr'"
+                                                 << "HH:mm 'Uhr'";
 }
 
 void TestClock::patternWithoutSeconds()
@@ -176,13 +208,19 @@ void TestClock::mapTimeText_data()
 
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     const QLocale german(QLocale::German, QLocale::Germany);
-    QTest::newRow("12-hour, same day") << us << QTime(13, 0) << 0 << "1:00 PM" << "1:00 PM";
-    QTest::newRow("12-hour, previous day")
-        << us << QTime(13, 0) << -1 << "1:00 PM (\u22121)" << "1:00 PM on the previous day";
-    QTest::newRow("24-hour, next day")
-        << german << QTime(0, 30) << 1 << "00:30 (+1)" << "00:30 on the next day";
-    QTest::newRow("C locale shows no seconds")
-        << QLocale::c() << QTime(22, 0) << 0 << "22:00" << "22:00";
+    QTest::newRow("12-hour, same day") << us << QTime(13, 0) << 0 << "1:00 PM"
+                                       << "1:00 PM";
+    QTest::newRow("12-hour, previous day") << us << QTime(13, 0) << -1 << "1:00 PM (\u22121)"
+                                           << "1:00 PM on the previous day";
+    QTest::newRow("24-hour, next day") << german << QTime(0, 30) << 1 << "00:30 (+1)"
+                                       << "00:30 on the next day";
+    QTest::newRow("C locale shows no seconds") << QLocale::c() << QTime(22, 0) << 0 << "22:00"
+                                               << "22:00";
+    // The day mark in the clock's digits.
+    QTest::newRow("Arabic, next day")
+        << QLocale(QLocale::Arabic, QLocale::Egypt) << QTime(0, 30) << 1
+        << QString::fromUtf16(u"\u0661\u0662:\u0663\u0660 \u0635 (+\u0661)")
+        << QString::fromUtf16(u"\u0661\u0662:\u0663\u0660 \u0635 on the next day");
 }
 
 void TestClock::mapTimeText()

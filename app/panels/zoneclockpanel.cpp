@@ -42,8 +42,8 @@ void ZoneClockPanel::showTime()
     // One reading, so the two labels never straddle a second.
     const QTime now = platform().currentTime();
     ui->lblLocal->setText(platform().timeToText(now));
-    if (const auto utc =
-            utcClockText(now, ui->cmbZones->currentText(), ui->chkSavings->isChecked()))
+    if (const auto utc = utcClockText(now, ui->cmbZones->currentText(), ui->chkSavings->isChecked(),
+                                      platform().locale()))
         ui->lblUTC->setText(*utc);
 }
 
