@@ -2,19 +2,23 @@
 // bare buttons and no indent, and the reference windows placed beside the main
 // window (or centred on it), wholly on the screen.
 
+#include "aboutbox.h"
 #include "geometry.h"
 #include "mainwindow.h"
 #include "panels/panel.h"
 #include "qtplatform.h"
 #include "referencewindow.h"
+#include "splashscreen.h"
 
 #include "uifixture.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
@@ -35,6 +39,8 @@ private Q_SLOTS:
     void besideOrCentred_data();
     void besideOrCentred();
     void referenceWindowOpensBesideTheMainWindow();
+    void captionsKeepClearOfTheControlsBesideThem();
+    void oneCreditsWordingAndNoPlaceholderContact();
 };
 
 void TestLook::messageLooksTheSameOnEveryPanel_data()
@@ -126,6 +132,45 @@ void TestLook::referenceWindowOpensBesideTheMainWindow()
     QVERIFY(placed.left() > w.frameGeometry().right());
     QCOMPARE(placed.topLeft(), cirranox::besideOrCentred(w.frameGeometry(), placed.size(), free));
     QVERIFY(free.contains(placed));
+}
+
+void TestLook::captionsKeepClearOfTheControlsBesideThem()
+{
+    // A caption's drawn text, not its box, may not touch a box, list or button
+    // of the same panel ("Pick your Time Zone:" ran into its drop-down).
+    FakePlatform fake;
+    MainWindow w(fake);
+    w.load();
+    QStringList touching;
+    for (auto* label : w.findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || !label->pixmap().isNull())
+            continue;
+        label->ensurePolished();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect text = QFontMetrics(label->font())
+                               .boundingRect(label->contentsRect(), flags, label->text())
+                               .translated(label->pos());
+        for (auto* control :
+             label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const bool input = qobject_cast<QLineEdit*>(control) ||
+                               qobject_cast<QComboBox*>(control) ||
+                               qobject_cast<QAbstractButton*>(control);
+            if (input && text.adjusted(-1, -1, 1, 1).intersects(control->geometry()))
+                touching << label->objectName() + u'/' + control->objectName();
+        }
+    }
+    QCOMPARE(touching, QStringList{});
+}
+
+void TestLook::oneCreditsWordingAndNoPlaceholderContact()
+{
+    FakePlatform fake;
+    SplashScreen splash(fake, [] { return nullptr; });
+    AboutBox about(fake);
+    QCOMPARE(child<QLabel>(&about, "Lbl_Microsoft")->text(),
+             child<QLabel>(&splash, "Label9")->text());
+    for (auto* label : about.findChildren<QLabel*>())
+        QVERIFY2(!label->text().contains(u"example."), qPrintable(label->text()));
 }
 
 CIRRANOX_UI_TEST_MAIN(TestLook)

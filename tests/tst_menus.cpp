@@ -403,28 +403,33 @@ void TestMenus::severeMessages_data()
     QTest::newRow("LI -7 answered")
         << "LI"
         << "-7" << c << false
-        << QString::fromUtf16(u"Lifted Index \u22127 is very unstable (from \u22129 to \u22126). "
-                              u"Severe thunderstorms are possible.");
+        << QString::fromUtf16(
+               u"Lifted Index \u22127 is very unstable (from\u00a0\u22129\u00a0to\u00a0"
+               u"\u22126).\nSevere thunderstorms are possible.");
     QTest::newRow("LI -0.000001 is not echoed in exponent form")
         << "LI"
         << "-0.000001" << c << false
-        << QString::fromUtf16(u"Lifted Index 0 is marginally unstable (from above \u22123 to 0). "
-                              u"Thunderstorms are possible with a good trigger.");
+        << QString::fromUtf16(u"Lifted Index 0 is marginally unstable (from\u00a0above\u00a0"
+                              u"\u22123\u00a0to\u00a00).\nThunderstorms are possible with a "
+                              u"good trigger.");
     QTest::newRow("Enter in the value box answers too")
         << "TT"
         << "52" << c << true
-        << "Total Totals 52 is intense (from 52 to below 56). Scattered to numerous "
-           "thunderstorms are possible, a few to scattered ones severe, with a few tornadoes.";
+        << QString::fromUtf16(
+               u"Total Totals 52 is intense (from\u00a052\u00a0to\u00a0below\u00a056)."
+               u"\nScattered to numerous thunderstorms are possible, a few to "
+               u"scattered ones severe, with a few tornadoes.");
     QTest::newRow("German decimal comma read and shown")
         << "Sweat"
         << "312,5" << QLocale(QLocale::German, QLocale::Germany) << false
-        << "SWEAT index 312,5 is high (from 300 to below 400). Severe thunderstorms are "
-           "possible.";
+        << QString::fromUtf16(u"SWEAT index 312,5 is high (from\u00a0300\u00a0to\u00a0below\u00a0"
+                              u"400).\nSevere thunderstorms are possible.");
     QTest::newRow("thousands shown without grouping")
         << "Cape"
         << "3600" << QLocale(QLocale::English, QLocale::UnitedStates) << false
-        << "CAPE 3600 is extremely unstable (3500 J/kg or more). Violent updrafts are "
-           "possible, with severe storms and large hail.";
+        << QString::fromUtf16(u"CAPE 3600 is extremely unstable (3500\u00a0J/kg\u00a0or\u00a0more)."
+                              u"\nViolent updrafts are possible, with severe storms and large "
+                              u"hail.");
 }
 
 void TestMenus::severeMessages()
