@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void calculatorOnPath();
     void referenceWindows_data();
     void referenceWindows();
+    void referencePagesAgree();
     void aboutClicks_data();
     void aboutClicks();
     void aboutCentredEachTime();
@@ -354,6 +356,60 @@ void TestMenus::aboutCentredEachTime()
     fake.screen = QSize(800 * 15, 600 * 15);
     w.menu().helpAbout->trigger();
     QCOMPARE(at, QPoint(187, 215));
+}
+
+namespace {
+
+// The cells of each table row of a reference page, markup removed.
+QList<QStringList> tableRows(const QString& resource)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString html =
+        QString::fromUtf8(file.readAll()).replace(QStringLiteral("&ndash;"), QStringLiteral("-"));
+    QList<QStringList> rows;
+    static const QRegularExpression row(QStringLiteral("<tr>(.*?)</tr>"));
+    static const QRegularExpression cell(QStringLiteral("<td>(.*?)</td>"));
+    for (auto r = row.globalMatch(html); r.hasNext();) {
+        QStringList cells;
+        for (auto c = cell.globalMatch(r.next().captured(1)); c.hasNext();)
+            cells << c.next().captured(1);
+        if (!cells.isEmpty())
+            rows << cells;
+    }
+    return rows;
+}
+
+QStringList rowStartingWith(const QList<QStringList>& rows, const QString& first)
+{
+    for (const QStringList& r : rows)
+        if (r.value(0) == first)
+            return r;
+    return {};
+}
+
+} // namespace
+
+void TestMenus::referencePagesAgree()
+{
+    const QList<QStringList> spotting = tableRows(":/reference/spotting.html");
+    const QList<QStringList> tropical = tableRows(":/reference/tropical.html");
+    // Hurricane force in knots, mph and km/h, the same on both pages.
+    const QStringList beaufort12 = rowStartingWith(spotting, "12");
+    const QStringList hurricane = rowStartingWith(tropical, "Hurricane");
+    QCOMPARE(beaufort12.mid(2, 3), (QStringList{"64 or more", "74 or more", "119 or more"}));
+    QCOMPARE(hurricane.mid(1, 3), beaufort12.mid(2, 3));
+    // The Enhanced Fujita km/h rows join: each starts one above the last end.
+    int lastEnd = -1;
+    for (const char* rating : {"EF0", "EF1", "EF2", "EF3", "EF4"}) {
+        const QStringList kmh = rowStartingWith(spotting, rating).value(2).split(u'-');
+        QCOMPARE(kmh.size(), 2);
+        if (lastEnd >= 0)
+            QCOMPARE(kmh[0].toInt(), lastEnd + 1);
+        lastEnd = kmh[1].toInt();
+    }
+    QCOMPARE(rowStartingWith(spotting, "EF5").value(2), QString("over %1").arg(lastEnd));
 }
 
 void TestMenus::severeStartsBlankAndKeepsOneChoice()
