@@ -20,6 +20,8 @@ namespace {
 class ThemeButtonIcons final : public QProxyStyle
 {
 public:
+    using QProxyStyle::QProxyStyle;
+
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
                        const QWidget* widget) const override
     {
@@ -72,7 +74,8 @@ void applyApplicationIdentity(QApplication& app)
         icon.addFile(QStringLiteral(":/icons/cirranox-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
     installTabStripAccessibility();
-    QApplication::setStyle(new ThemeButtonIcons);
+    // Over the style Qt chose (the desktop's, or the one -style asked for).
+    QApplication::setStyle(new ThemeButtonIcons(QApplication::style()->name()));
 
     // The layouts are measured for an 8.25 pt sans serif dialog font; Arial
     // (Liberation Sans on Linux) keeps every caption inside its box.
