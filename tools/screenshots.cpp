@@ -1,12 +1,13 @@
 // Renders every tab of the main window (each with an example filled in), the
-// splash, the About window and the reference pages to PNG files, for the README and for looking at
-// the layout at any scale (QT_SCALE_FACTOR=2). The recording platform keeps
-// the pictures the same from run to run: a fixed clock, the C locale, no
-// settings read or written. Run it through tools/screenshots.sh.
+// splash, the About window, the reference pages and two message boxes to PNG files, for the README
+// and for looking at the layout at any scale (QT_SCALE_FACTOR=2). The recording platform keeps the
+// pictures the same from run to run: a fixed clock, the C locale, no settings read or written. Run
+// it through tools/screenshots.sh.
 
 #include "aboutbox.h"
 #include "mainwindow.h"
 #include "panels/zoneclockpanel.h"
+#include "qtplatform.h"
 #include "referencewindow.h"
 #include "splashscreen.h"
 #include "style.h"
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
 
 using namespace cirranox;
@@ -93,6 +95,29 @@ int main(int argc, char* argv[])
     }
     if (!platform.messages.isEmpty())
         qWarning("an example drew a message: %s", qPrintable(platform.messages.join(u' ')));
+
+    // Two message boxes as the program shows them: the Severe answer, and a
+    // typing slip on the Humidity tab.
+    auto saveMessage = [&](int tab, const char* press, const QString& name) {
+        platform.messages.clear();
+        main.tabs()->setCurrentIndex(tab - 1);
+        main.showSelectedTab();
+        if (auto* button = qobject_cast<QAbstractButton*>(find(main, press)))
+            button->click();
+        if (platform.messages.size() != 1) {
+            qWarning("expected one message for %s", qPrintable(name));
+            return false;
+        }
+        const auto box = makeMessageBox(main.panel(tab), platform.messages.first());
+        box->setWindowModality(Qt::NonModal);
+        const bool saved = save(*box, name);
+        platform.messages.clear();
+        return saved;
+    };
+    ok &= saveMessage(10, "Cmd_Severe", QStringLiteral("message-severe"));
+    if (auto* edit = qobject_cast<QLineEdit*>(find(main, "txtRHDew")))
+        edit->clear();
+    ok &= saveMessage(8, "ResetRH", QStringLiteral("message-humidity"));
 
     SplashScreen splash(platform, [] { return nullptr; });
     ok &= save(splash, QStringLiteral("splash"));
