@@ -2,6 +2,7 @@
 
 #include "ui_convertframe.h"
 
+#include "accessibility.h"
 #include "style.h"
 
 #include "platform.h"
@@ -72,6 +73,10 @@ ConvertFrame::ConvertFrame(QWidget* parent)
     result.setFamily(QStringLiteral("MS Sans Serif"));
     setFonts({ui->outp}, result);
     setTitle(QString());
+    ui->Label11->setBuddy(ui->inp);
+    ui->Label10->setBuddy(ui->outp);
+    // Results only: still a Tab stop, its text still selectable and readable.
+    ui->outp->setReadOnly(true);
     connect(ui->Command2, &QPushButton::clicked, this, &ConvertFrame::convert);
     connect(ui->Command3, &QPushButton::clicked, this, &ConvertFrame::reset);
     connect(ui->inp, &QLineEdit::returnPressed, this, &ConvertFrame::convert);
@@ -156,13 +161,11 @@ void ConvertFrame::convert()
     switch (result.status) {
     case S::Number:
         ui->outp->setText(platform().format(result.value, kind.pattern));
-        ui->inunit->setText(fromUtf8(kind.inputUnit));
-        ui->outunit->setText(fromUtf8(kind.outputUnit));
+        showConversion(kind);
         break;
     case S::CompassPoint:
         ui->outp->setText(fromUtf8(result.point));
-        ui->inunit->setText(fromUtf8(kind.inputUnit));
-        ui->outunit->setText(fromUtf8(kind.outputUnit));
+        showConversion(kind);
         break;
     case S::NoCompassPoint:
         // As the other input errors: a message, and the frame keeps what it shows.
@@ -174,6 +177,16 @@ void ConvertFrame::convert()
     }
 }
 
+void ConvertFrame::showConversion(const ConversionKind& kind)
+{
+    ui->inunit->setText(fromUtf8(kind.inputUnit));
+    ui->outunit->setText(fromUtf8(kind.outputUnit));
+    // The kind may have been chosen on another tab; say which one ran.
+    const QString to = kind.outputUnit.empty() ? tr("compass point") : fromUtf8(kind.outputUnit);
+    ui->outp->setAccessibleDescription(tr("%1 to %2").arg(fromUtf8(kind.inputUnit), to));
+    announce(ui->outp, tr("Output: %1 %2").arg(ui->outp->text(), ui->outunit->text()).trimmed());
+}
+
 void ConvertFrame::reset()
 {
     clear();
@@ -183,6 +196,8 @@ void ConvertFrame::clear()
 {
     ui->inp->clear();
     ui->outp->clear();
+    if (!ui->outp->accessibleDescription().isEmpty())
+        ui->outp->setAccessibleDescription(QString());
     ui->inunit->clear();
     ui->outunit->clear();
 }

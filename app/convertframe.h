@@ -44,6 +44,9 @@ protected:
 
 private:
     Platform& platform() const { return *platform_; }
+    // Shows the kind's units, says in the output's description which
+    // conversion ran, and announces the result.
+    void showConversion(const ConversionKind& kind);
 
     std::unique_ptr<Ui::ConvertFrame> ui;
     Platform* platform_ = nullptr;

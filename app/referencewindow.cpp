@@ -51,6 +51,8 @@ ReferenceWindow::ReferenceWindow(Topic topic, QWidget* parent) : QDialog(parent)
     page_->setObjectName(QStringLiteral("page"));
     page_->setAccessibleName(tr(e.title));
     page_->setOpenLinks(false);
+    // A caret, so a screen reader can read the page line by line and cell by cell.
+    page_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     page_->setSource(QUrl(QString::fromLatin1(e.page)));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

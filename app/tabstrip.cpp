@@ -1,5 +1,8 @@
 #include "tabstrip.h"
 
+#include "accessibility.h"
+
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -19,6 +22,7 @@ TabStrip::TabStrip(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
+    setAccessibleName(tr("Pages"));
 }
 
 void TabStrip::addTab(const QString& caption, const QString& toolTip)
@@ -33,6 +37,18 @@ void TabStrip::setCurrentIndex(int index)
         return;
     current_ = index;
     relayout();
+    // The events the desktop's own tab bar sends, so a screen reader names
+    // the tab it lands on.
+    if (hasFocus())
+        notifyAccessibility(QAccessible::Focus);
+    notifyAccessibility(QAccessible::Selection);
+}
+
+void TabStrip::notifyAccessibility(QAccessible::Event type)
+{
+    QAccessibleEvent event(this, type);
+    event.setChild(current_);
+    sendAccessibilityEvent(event);
 }
 
 QRect TabStrip::tabRect(int index) const
@@ -211,6 +227,13 @@ void TabStrip::keyPressEvent(QKeyEvent* event)
     default:
         QWidget::keyPressEvent(event);
     }
+}
+
+void TabStrip::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // The strip itself was announced; what matters is the tab.
+    notifyAccessibility(QAccessible::Focus);
 }
 
 void TabStrip::resizeEvent(QResizeEvent*)

@@ -3,6 +3,7 @@
 // desktop's multi-row tab control: ten captions do not fit one row of this
 // narrow window. The row holding the selected tab sits next to the page.
 
+#include <QAccessible>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -41,6 +42,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -53,6 +55,8 @@ private:
         QRect rect;
     };
     void relayout();
+    // Tells assistive technology about the current tab.
+    void notifyAccessibility(QAccessible::Event type);
     int rowHeight() const;
     int tabAt(QPoint pos) const;
 

@@ -47,7 +47,11 @@ public:
     {
         QAccessible::State s;
         s.selectable = true;
+        s.focusable = true;
         s.selected = isValid() && strip_->currentIndex() == index_;
+        // As on the desktop's own tab bar: the keyboard is on the strip, the
+        // screen reader's focus on its selected tab.
+        s.focused = s.selected && strip_->hasFocus();
         s.invisible = !isValid() || !strip_->isVisible();
         return s;
     }
@@ -105,6 +109,10 @@ public:
             if (child(i)->rect().contains(x, y))
                 return child(i);
         return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        return strip()->hasFocus() ? child(strip()->currentIndex()) : nullptr;
     }
 
 private:

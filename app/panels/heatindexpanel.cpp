@@ -2,6 +2,7 @@
 
 #include "ui_heatindexpanel.h"
 
+#include "accessibility.h"
 #include "style.h"
 
 #include "heatindex.h"
@@ -25,6 +26,11 @@ HeatIndexPanel::HeatIndexPanel(QWidget* parent) : Panel(parent), ui(new Ui::Heat
     // These start as one space, a text uic would drop.
     ui->optf->setText(QStringLiteral(" "));
     ui->optc->setText(QStringLiteral(" "));
+    ui->Label6->setBuddy(ui->RH);
+    ui->Label7->setBuddy(ui->temp);
+    ui->RH->setAccessibleDescription(ui->Label5->text());
+    readAsValue(ui->outf, ui->optf);
+    readAsValue(ui->outc, ui->optc);
 
     whenChosen(ui->FahrenheitOption, [this] { showFahrenheit(); });
     whenChosen(ui->CelsiusOption, [this] { showCelsius(); });
@@ -44,28 +50,28 @@ void HeatIndexPanel::setRisk(QLabel* marker, const HeatRisk* risk)
 
 void HeatIndexPanel::showFahrenheit()
 {
-    ui->outc->setText(QString());
-    ui->outf->setText(QString());
+    showValue(ui->outc, QString());
+    showValue(ui->outf, QString());
     setRisk(ui->optc, nullptr);
     setRisk(ui->optf, nullptr);
-    ui->tempunit->setText(kFahrenheit);
+    showUnit(ui->tempunit, ui->temp, kFahrenheit);
 }
 
 void HeatIndexPanel::showCelsius()
 {
-    ui->outf->setText(QString());
-    ui->outc->setText(QString());
+    showValue(ui->outf, QString());
+    showValue(ui->outc, QString());
     setRisk(ui->optf, nullptr);
     setRisk(ui->optc, nullptr);
-    ui->tempunit->setText(kCelsius);
+    showUnit(ui->tempunit, ui->temp, kCelsius);
 }
 
 void HeatIndexPanel::reset()
 {
     ui->RH->setText(QString());
     ui->temp->setText(QString());
-    ui->outf->setText(QString());
-    ui->outc->setText(QString());
+    showValue(ui->outf, QString());
+    showValue(ui->outc, QString());
     setRisk(ui->optf, nullptr);
     setRisk(ui->optc, nullptr);
 }
@@ -109,13 +115,15 @@ void HeatIndexPanel::calculate()
         return;
     }
     // The units stand in their own labels beside the two results; the mark
-    // is read on the number as shown.
-    ui->outf->setText(platform().format(hi.value(), NumberPattern::OneDecimal));
-    ui->outc->setText(
-        platform().format(fahrenheitToCelsius(hi.value()), NumberPattern::OneDecimal));
+    // is read on the number as shown, and set first: both rows read it.
     const HeatRisk* risk = heatRisk(roundedAsShown(hi.value(), NumberPattern::OneDecimal));
     setRisk(ui->optf, risk);
     setRisk(ui->optc, risk);
+    showValue(ui->outf, platform().format(hi.value(), NumberPattern::OneDecimal), false);
+    showValue(ui->outc,
+              platform().format(fahrenheitToCelsius(hi.value()), NumberPattern::OneDecimal), false);
+    // One announcement for both rows, so the second does not cut off the first.
+    announce(ui->outf, spokenName(ui->outf) + QStringLiteral("; ") + spokenName(ui->outc));
 }
 
 } // namespace cirranox

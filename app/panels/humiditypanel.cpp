@@ -2,6 +2,7 @@
 
 #include "ui_humiditypanel.h"
 
+#include "accessibility.h"
 #include "style.h"
 
 #include "humidity.h"
@@ -20,6 +21,9 @@ const QString kCelsius = QStringLiteral("°C");
 HumidityPanel::HumidityPanel(QWidget* parent) : Panel(parent), ui(new Ui::HumidityPanel)
 {
     ui->setupUi(this);
+    ui->Label20->setBuddy(ui->txtRHTemp);
+    ui->Label21->setBuddy(ui->txtRHDew);
+    readAsValue(ui->lblRH);
     for (QLabel* label : findChildren<QLabel*>())
         label->setFont(captionFont(9));
     for (QRadioButton* option : findChildren<QRadioButton*>())
@@ -35,21 +39,21 @@ HumidityPanel::~HumidityPanel() = default;
 
 void HumidityPanel::showFahrenheit()
 {
-    ui->lbltemp->setText(kFahrenheit);
-    ui->lbldew->setText(kFahrenheit);
+    showUnit(ui->lbltemp, ui->txtRHTemp, kFahrenheit);
+    showUnit(ui->lbldew, ui->txtRHDew, kFahrenheit);
 }
 
 void HumidityPanel::showCelsius()
 {
-    ui->lbltemp->setText(kCelsius);
-    ui->lbldew->setText(kCelsius);
+    showUnit(ui->lbltemp, ui->txtRHTemp, kCelsius);
+    showUnit(ui->lbldew, ui->txtRHDew, kCelsius);
 }
 
 void HumidityPanel::reset()
 {
     ui->txtRHTemp->setText(QString());
     ui->txtRHDew->setText(QString());
-    ui->lblRH->setText(QString());
+    showValue(ui->lblRH, QString());
 }
 
 void HumidityPanel::calculate()
@@ -85,7 +89,8 @@ void HumidityPanel::calculate()
         }
         return;
     }
-    ui->lblRH->setText(platform().format(rh.value(), NumberPattern::Whole) + QStringLiteral(" %"));
+    showValue(ui->lblRH,
+              platform().format(rh.value(), NumberPattern::Whole) + QStringLiteral(" %"));
 }
 
 } // namespace cirranox

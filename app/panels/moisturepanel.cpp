@@ -2,6 +2,7 @@
 
 #include "ui_moisturepanel.h"
 
+#include "accessibility.h"
 #include "style.h"
 
 #include "platform.h"
@@ -27,6 +28,11 @@ MoisturePanel::MoisturePanel(QWidget* parent) : Panel(parent), ui(new Ui::Moistu
     // These start as one space, a text uic would drop.
     ui->Label25->setText(QStringLiteral(" "));
     ui->Label24->setText(QStringLiteral(" "));
+    ui->Label32->setBuddy(ui->txtDry);
+    ui->Label31->setBuddy(ui->txtWet);
+    ui->Label23->setBuddy(ui->txtPressure);
+    readAsValue(ui->lblRel);
+    readAsValue(ui->lblDew1);
 
     whenChosen(ui->optF2, [this] { showFahrenheit(); });
     whenChosen(ui->optC2, [this] { showCelsius(); });
@@ -39,22 +45,22 @@ MoisturePanel::~MoisturePanel() = default;
 
 void MoisturePanel::showFahrenheit()
 {
-    ui->dryunit->setText(kFahrenheit);
-    ui->wetunit->setText(kFahrenheit);
-    ui->pressunit->setText(kInHg);
+    showUnit(ui->dryunit, ui->txtDry, kFahrenheit);
+    showUnit(ui->wetunit, ui->txtWet, kFahrenheit);
+    showUnit(ui->pressunit, ui->txtPressure, kInHg);
 }
 
 void MoisturePanel::showCelsius()
 {
-    ui->dryunit->setText(kCelsius);
-    ui->wetunit->setText(kCelsius);
-    ui->pressunit->setText(kMillibars);
+    showUnit(ui->dryunit, ui->txtDry, kCelsius);
+    showUnit(ui->wetunit, ui->txtWet, kCelsius);
+    showUnit(ui->pressunit, ui->txtPressure, kMillibars);
 }
 
 void MoisturePanel::reset()
 {
-    ui->lblRel->setText(QString());
-    ui->lblDew1->setText(QString());
+    showValue(ui->lblRel, QString());
+    showValue(ui->lblDew1, QString());
     ui->txtDry->setText(QString());
     ui->txtWet->setText(QString());
     ui->txtPressure->setText(QString());
@@ -112,10 +118,16 @@ void MoisturePanel::calculate()
         return;
     }
     const double dewpoint = metric ? moisture->dewpointC : celsiusToFahrenheit(moisture->dewpointC);
-    ui->lblRel->setText(platform().format(moisture->relativeHumidity, NumberPattern::Whole) +
-                        QStringLiteral(" %"));
-    ui->lblDew1->setText(platform().format(dewpoint, NumberPattern::OneDecimal) + u' ' +
-                         (metric ? kCelsius : kFahrenheit));
+    showValue(ui->lblRel,
+              platform().format(moisture->relativeHumidity, NumberPattern::Whole) +
+                  QStringLiteral(" %"),
+              false);
+    showValue(ui->lblDew1,
+              platform().format(dewpoint, NumberPattern::OneDecimal) + u' ' +
+                  (metric ? kCelsius : kFahrenheit),
+              false);
+    // One announcement for both, so the second does not cut off the first.
+    announce(ui->lblRel, spokenName(ui->lblRel) + QStringLiteral("; ") + spokenName(ui->lblDew1));
 }
 
 } // namespace cirranox

@@ -3,6 +3,7 @@
 #include "platform.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace cirranox {
@@ -11,6 +12,12 @@ Panel::Panel(QWidget* parent) : QWidget(parent)
 {
     // Panels share one place; each paints its own ground.
     setAutoFillBackground(true);
+}
+
+void Panel::showUnit(QLabel* unitLabel, QLineEdit* box, const QString& unit)
+{
+    unitLabel->setText(unit);
+    box->setAccessibleDescription(unit);
 }
 
 std::optional<double> Panel::reading(const QLineEdit* box, const QString& what)

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QAbstractButton;
+class QLabel;
 class QLineEdit;
 
 namespace cirranox {
@@ -38,6 +39,10 @@ protected:
     // The number typed in a box; nothing, after a one-sentence message naming
     // `what`, when the box is empty or does not hold a number.
     std::optional<double> reading(const QLineEdit* box, const QString& what);
+
+    // Shows `unit` beside `box` and in the box's accessible description, so a
+    // screen reader says the unit with the box.
+    static void showUnit(QLabel* unitLabel, QLineEdit* box, const QString& unit);
 
     // Enter in any of the panel's boxes presses `button`, so a corrected
     // first reading is answered at once.

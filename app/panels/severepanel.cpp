@@ -35,6 +35,7 @@ SeverePanel::SeverePanel(QWidget* parent) : Panel(parent), ui(new Ui::SeverePane
     ui->setupUi(this);
     setFonts({ui->Label29, ui->TT, ui->KI, ui->LI, ui->Sweat, ui->Cape}, captionFont(8.25));
     setFonts({ui->Label34}, captionFont(9.75));
+    ui->Label34->setBuddy(ui->severein);
     connect(ui->Cmd_Severe, &QPushButton::clicked, this, &SeverePanel::interpret);
     connect(ui->severein, &QLineEdit::returnPressed, this, &SeverePanel::interpret);
 }

@@ -2,6 +2,7 @@
 
 #include "ui_windchillpanel.h"
 
+#include "accessibility.h"
 #include "style.h"
 
 #include "platform.h"
@@ -27,6 +28,9 @@ WindChillPanel::WindChillPanel(QWidget* parent) : Panel(parent), ui(new Ui::Wind
     // These start as one space, a text uic would drop.
     ui->windunit->setText(QStringLiteral(" "));
     ui->tunit->setText(QStringLiteral(" "));
+    ui->Label2->setBuddy(ui->windspeed);
+    ui->Label12->setBuddy(ui->temperature);
+    readAsValue(ui->windchill);
 
     whenChosen(ui->FOption, [this] { showFahrenheit(); });
     whenChosen(ui->COption, [this] { showCelsius(); });
@@ -39,23 +43,23 @@ WindChillPanel::~WindChillPanel() = default;
 
 void WindChillPanel::showFahrenheit()
 {
-    ui->windunit->setText(kMph);
-    ui->tunit->setText(kFahrenheit);
-    ui->windchill->setText(QString());
+    showUnit(ui->windunit, ui->windspeed, kMph);
+    showUnit(ui->tunit, ui->temperature, kFahrenheit);
+    showValue(ui->windchill, QString());
 }
 
 void WindChillPanel::showCelsius()
 {
-    ui->windunit->setText(kKmh);
-    ui->tunit->setText(kCelsius);
-    ui->windchill->setText(QString());
+    showUnit(ui->windunit, ui->windspeed, kKmh);
+    showUnit(ui->tunit, ui->temperature, kCelsius);
+    showValue(ui->windchill, QString());
 }
 
 void WindChillPanel::reset()
 {
     ui->windspeed->setText(QString());
     ui->temperature->setText(QString());
-    ui->windchill->setText(QString());
+    showValue(ui->windchill, QString());
 }
 
 QString WindChillPanel::bound(double value) const
@@ -94,8 +98,8 @@ void WindChillPanel::calculate()
         platform().showMessage(this, text);
         return;
     }
-    ui->windchill->setText(platform().format(chill.value(), NumberPattern::OneDecimal) + u' ' +
-                           tempUnit);
+    showValue(ui->windchill,
+              platform().format(chill.value(), NumberPattern::OneDecimal) + u' ' + tempUnit);
 }
 
 } // namespace cirranox

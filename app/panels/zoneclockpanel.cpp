@@ -2,6 +2,7 @@
 
 #include "ui_zoneclockpanel.h"
 
+#include "accessibility.h"
 #include "style.h"
 
 #include "maptime.h"
@@ -22,6 +23,13 @@ ZoneClockPanel::ZoneClockPanel(QWidget* parent)
              captionFont(9));
     ui->cmbZones->addItems(zoneNames());
     ui->cmbZones->setCurrentIndex(-1); // nothing picked until the user picks
+    ui->Label18->setBuddy(ui->cmbZones);
+    ui->Label19->setBuddy(ui->txtZulu);
+    ui->txtZulu->setAccessibleDescription(ui->Label27->text());
+    // The clocks are read when reached, never announced: they change twice a second.
+    readAsValue(ui->lblLocal);
+    readAsValue(ui->lblUTC);
+    readAsValue(ui->lblmap);
 
     timetimer->setObjectName(QStringLiteral("timetimer"));
     timetimer->setInterval(kTickMs);
@@ -62,9 +70,9 @@ void ZoneClockPanel::convertMapTime()
         return;
     }
     const MapTimeText text = mapTimeText(mapTimeToLocal(*utc, *hours), platform().locale());
-    ui->lblmap->setText(text.label);
     ui->lblmap->setToolTip(text.spelled);
     ui->lblmap->setAccessibleDescription(text.spelled);
+    showValue(ui->lblmap, text.label);
 }
 
 } // namespace cirranox

@@ -1,0 +1,449 @@
+// What a screen reader gets through Qt's accessibility interfaces: results
+// read with their values and announced once, units and captions tied to their
+// boxes, a read-only output, the tab strip's current tab, and no decoration.
+
+#include "aboutbox.h"
+#include "accessibility.h"
+#include "mainwindow.h"
+#include "panels/zoneclockpanel.h"
+#include "referencewindow.h"
+#include "tabstrip.h"
+
+#include "uifixture.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextTable>
+
+using namespace cirranox;
+using namespace cirranox::test;
+
+namespace {
+
+struct Seen
+{
+    QAccessible::Event type;
+    QObject* object;
+    int child;
+    QString name; // of what the event is about
+};
+
+// Every accessibility event the program sends, as a screen reader would get it.
+QList<Seen>& seen()
+{
+    static QList<Seen> events;
+    return events;
+}
+
+void record(QAccessibleEvent& event)
+{
+    QAccessibleInterface* iface = event.accessibleInterface();
+    seen().append({event.type(), event.object(), event.child(),
+                   iface ? iface->text(QAccessible::Name) : QString()});
+}
+
+QStringList announcements()
+{
+    QStringList said;
+    for (const Seen& e : seen())
+        if (e.type == QAccessible::ObjectShow && !e.object)
+            said.append(e.name);
+    return said;
+}
+
+QAccessibleInterface* accessible(QObject* root, const QString& name)
+{
+    QObject* found = root->findChild<QObject*>(name);
+    return found ? QAccessible::queryAccessibleInterface(found) : nullptr;
+}
+
+// Runs "name=text" steps: types into a box, picks a list entry, or, for a
+// name alone, clicks that button; "page=N" picks tab N, "tick" ticks the clock.
+void run(QWidget* root, const QStringList& steps)
+{
+    for (const QString& step : steps) {
+        const QString name = step.section(u'=', 0, 0);
+        const QString text = step.section(u'=', 1);
+        if (name == QLatin1String("page")) {
+            static_cast<MainWindow*>(root)->tabs()->selectByUser(text.toInt() - 1);
+        } else if (name == QLatin1String("tick")) {
+            root->findChild<ZoneClockPanel*>()->showTime();
+        } else if (auto* box = root->findChild<QLineEdit*>(name)) {
+            box->clear();
+            QTest::keyClicks(box, text);
+        } else if (auto* list = root->findChild<QComboBox*>(name)) {
+            list->setCurrentText(text);
+        } else if (auto* button = root->findChild<QAbstractButton*>(name)) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            QFAIL(qPrintable("no control " + name));
+        }
+    }
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void resultsReadWithTheirValue_data();
+    void resultsReadWithTheirValue();
+    void boxesCarryTheirUnit_data();
+    void boxesCarryTheirUnit();
+    void captionsLabelTheirBoxes_data();
+    void captionsLabelTheirBoxes();
+    void decorationIsHidden_data();
+    void decorationIsHidden();
+    void outputIsReadOnlyButReachable();
+    void tabStripPointsAtTheCurrentTab_data();
+    void tabStripPointsAtTheCurrentTab();
+    void referencePagesHaveACaretAndTables_data();
+    void referencePagesHaveACaretAndTables();
+    void aboutWindowIsNamedAndItsTextsReachable();
+
+private:
+    std::unique_ptr<FakePlatform> platform_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+void TestAccessibility::initTestCase()
+{
+    // Offscreen, QAccessible::isActive() stays false (setActive only tells
+    // observers, and there is no bridge), so Qt passes no event on, not even to
+    // an update handler; the program's own events are watched where it sends them.
+    watchAccessibilityEvents(record);
+}
+
+void TestAccessibility::init()
+{
+    window_.reset();
+    platform_ = std::make_unique<FakePlatform>();
+    platform_->now = QTime(14, 5, 9);
+    window_ = std::make_unique<MainWindow>(*platform_);
+    window_->load();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    seen().clear();
+}
+
+void TestAccessibility::resultsReadWithTheirValue_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("text"); // QAccessible::Text
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("announced"); // empty: nothing is announced
+
+    const int name = QAccessible::Name, value = QAccessible::Value,
+              description = QAccessible::Description;
+    QTest::newRow("wind chill") << 5 << QStringList{"windspeed=20", "temperature=10", "Command4"}
+                                << "windchill" << name << "Wind chill: -8.9 °F"
+                                << "Wind chill: -8.9 °F";
+    const QString heat = "Heat index in degrees Fahrenheit: 105.2, Danger; "
+                         "Heat index in degrees Celsius: 40.7, Danger";
+    QTest::newRow("heat index in °F with its risk")
+        << 6 << QStringList{"RH=50", "temp=95", "Command7"} << "outf" << name
+        << heat.section(u';', 0, 0) << heat;
+    QTest::newRow("heat index in °C with its risk")
+        << 6 << QStringList{"RH=50", "temp=95", "Command7"} << "outc" << name
+        << heat.section(u';', 1).trimmed() << heat;
+    QTest::newRow("relative humidity") << 8 << QStringList{"txtRHTemp=70", "txtRHDew=50", "ResetRH"}
+                                       << "lblRH" << name << "Relative humidity: 49 %"
+                                       << "Relative humidity: 49 %";
+    QTest::newRow("moisture: dewpoint")
+        << 9 << QStringList{"txtDry=80", "txtWet=70", "txtPressure=29.92", "Command6"} << "lblDew1"
+        << name << "Dewpoint temperature: 65.2 °F"
+        << "Relative humidity: 61 %; Dewpoint temperature: 65.2 °F";
+    QTest::newRow("converted output")
+        << 1 << QStringList{"fc", "inp=212", "Command2"} << "outp" << value << "100.0"
+        << "Output: 100.0 °C";
+    QTest::newRow("output says which conversion ran on another tab")
+        << 1 << QStringList{"fc", "page=2", "inp=212", "Command2"} << "outp" << description
+        << "°F to °C"
+        << "Output: 100.0 °C";
+    QTest::newRow("map time in local time")
+        << 7 << QStringList{"cmbZones=Eastern", "txtZulu=1800Z", "Command9"} << "lblmap" << name
+        << "Map time in local time: 13:00"
+        << "Map time in local time: 13:00";
+    QTest::newRow("local clock, read but not announced")
+        << 7 << QStringList{"tick"} << "lblLocal" << name << "Current local time: 14:05:09"
+        << "";
+    QTest::newRow("UTC clock, read but not announced")
+        << 7 << QStringList{"cmbZones=Eastern", "tick"} << "lblUTC" << name
+        << "Current UTC time: 19:05:09"
+        << "";
+    QTest::newRow("Reset empties the result to its caption")
+        << 5 << QStringList{"windspeed=20", "temperature=10", "Command4", "Command5"} << "windchill"
+        << name << "Wind chill"
+        << "Wind chill: -8.9 °F";
+}
+
+void TestAccessibility::resultsReadWithTheirValue()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, result);
+    QFETCH(int, text);
+    QFETCH(QString, expected);
+    QFETCH(QString, announced);
+
+    window_->tabs()->selectByUser(tab - 1);
+    seen().clear();
+    run(window_.get(), steps);
+    if (steps.contains(QStringLiteral("tick")))
+        run(window_.get(), {QStringLiteral("tick")}); // a second tick says nothing new
+
+    QAccessibleInterface* iface = accessible(window_.get(), result);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Text(text)), expected);
+    QCOMPARE(announcements(), announced.isEmpty() ? QStringList() : QStringList{announced});
+    QVERIFY(platform_->messages.isEmpty());
+}
+
+void TestAccessibility::boxesCarryTheirUnit_data()
+{
+    QTest::addColumn<QString>("option"); // clicked first, if any
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("wind speed in MPH at start") << ""
+                                                << "windspeed"
+                                                << "MPH";
+    QTest::newRow("wind speed in km/h") << "COption"
+                                        << "windspeed"
+                                        << "km/h";
+    QTest::newRow("wind chill temperature back in °F") << "FOption"
+                                                       << "temperature"
+                                                       << "°F";
+    QTest::newRow("relative humidity in percent") << ""
+                                                  << "RH"
+                                                  << "%";
+    QTest::newRow("heat index temperature in °C") << "CelsiusOption"
+                                                  << "temp"
+                                                  << "°C";
+    QTest::newRow("dewpoint in °C") << "optC1"
+                                    << "txtRHDew"
+                                    << "°C";
+    QTest::newRow("dry bulb in °F at start") << ""
+                                             << "txtDry"
+                                             << "°F";
+    QTest::newRow("station pressure in millibars") << "optC2"
+                                                   << "txtPressure"
+                                                   << "millibars";
+    QTest::newRow("station pressure in In. Hg at start") << ""
+                                                         << "txtPressure"
+                                                         << "In. Hg";
+    QTest::newRow("map time in UTC") << ""
+                                     << "txtZulu"
+                                     << "UTC/Z";
+}
+
+void TestAccessibility::boxesCarryTheirUnit()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, box);
+    QFETCH(QString, unit);
+    if (!option.isEmpty())
+        window_->findChild<QRadioButton*>(option)->click();
+    QAccessibleInterface* iface = accessible(window_.get(), box);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Description), unit);
+}
+
+void TestAccessibility::captionsLabelTheirBoxes_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("input") << "inp"
+                           << "Input:";
+    QTest::newRow("output") << "outp"
+                            << "Output:";
+    QTest::newRow("wind speed") << "windspeed"
+                                << "Wind Speed:";
+    QTest::newRow("wind chill temperature") << "temperature"
+                                            << "Temperature:";
+    QTest::newRow("heat index humidity") << "RH"
+                                         << "Humidity:";
+    QTest::newRow("heat index temperature") << "temp"
+                                            << "Temperature:";
+    QTest::newRow("humidity temperature") << "txtRHTemp"
+                                          << "Temperature:";
+    QTest::newRow("dewpoint") << "txtRHDew"
+                              << "Dewpoint:";
+    QTest::newRow("dry bulb") << "txtDry"
+                              << "Dry Bulb Temp:";
+    QTest::newRow("wet bulb") << "txtWet"
+                              << "Wet Bulb Temp:";
+    QTest::newRow("station pressure") << "txtPressure"
+                                      << "Station Pressure:";
+    QTest::newRow("zone list, also after a choice") << "cmbZones"
+                                                    << "Pick your Time Zone:";
+    QTest::newRow("map time") << "txtZulu"
+                              << "Map/Image Time:";
+    QTest::newRow("severe index value") << "severein"
+                                        << "Value:";
+}
+
+void TestAccessibility::captionsLabelTheirBoxes()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, caption);
+    if (auto* list = window_->findChild<QComboBox*>(box))
+        list->setCurrentText(QStringLiteral("Eastern"));
+    QAccessibleInterface* iface = accessible(window_.get(), box);
+    QVERIFY(iface);
+    const auto labels = iface->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->text(QAccessible::Name), caption);
+    // And back: the caption says which box it labels.
+    const auto labelled = labels.first().first->relations(QAccessible::Labelled);
+    QCOMPARE(labelled.size(), 1);
+    QCOMPARE(labelled.first().first->object(), iface->object());
+}
+
+void TestAccessibility::decorationIsHidden_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("rule line under the menus") << 1 << "Line2" << true;
+    QTest::newRow("rule line on the Time tab") << 7 << "Line1" << true;
+    QTest::newRow("blank label on the Moisture tab") << 9 << "Label24" << true;
+    QTest::newRow("heat risk mark with no risk yet") << 6 << "optf" << true;
+    QTest::newRow("empty input unit") << 1 << "inunit" << true;
+    QTest::newRow("empty result keeps its caption") << 5 << "windchill" << false;
+    QTest::newRow("a unit that shows") << 5 << "windunit" << false;
+}
+
+void TestAccessibility::decorationIsHidden()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, widget);
+    QFETCH(bool, hidden);
+    window_->tabs()->selectByUser(tab - 1);
+    auto* shown = child<QWidget>(window_.get(), qPrintable(widget));
+    QVERIFY(shown->isVisible()); // on screen; only assistive technology skips it
+    QCOMPARE(bool(QAccessible::queryAccessibleInterface(shown)->state().invisible), hidden);
+}
+
+void TestAccessibility::outputIsReadOnlyButReachable()
+{
+    auto* outp = child<QLineEdit>(window_.get(), "outp");
+    run(window_.get(), {"fc", "inp=212", "Command2"});
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(outp);
+    QVERIFY(iface->state().readOnly);
+    QVERIFY(iface->state().focusable);
+    QVERIFY(outp->focusPolicy() & Qt::TabFocus);
+    QVERIFY(iface->textInterface());
+    QCOMPARE(iface->textInterface()->text(0, iface->textInterface()->characterCount()),
+             QString("100.0"));
+    outp->setFocus();
+    QTest::keyClicks(outp, "9");
+    QCOMPARE(outp->text(), QString("100.0"));
+    // The units read as what they show.
+    QCOMPARE(accessible(window_.get(), "outunit")->text(QAccessible::Name), QString("°C"));
+}
+
+void TestAccessibility::tabStripPointsAtTheCurrentTab_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("index");
+    QTest::newRow("Right arrow") << "Right" << 1;
+    QTest::newRow("End") << "End" << 9;
+    QTest::newRow("Left arrow wraps to the last") << "Left" << 9;
+    QTest::newRow("Ctrl+Tab") << "CtrlTab" << 1;
+    QTest::newRow("Press action") << "Press" << 6;
+}
+
+void TestAccessibility::tabStripPointsAtTheCurrentTab()
+{
+    QFETCH(QString, how);
+    QFETCH(int, index);
+    TabStrip* strip = window_->tabs();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    strip->setFocus(Qt::TabFocusReason);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(strip);
+    QCOMPARE(list->text(QAccessible::Name), QString("Pages"));
+    QCOMPARE(list->focusChild(), list->child(0));
+    QVERIFY(list->child(0)->state().focusable);
+    seen().clear();
+
+    if (how == QLatin1String("Press"))
+        list->child(index)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    else if (how == QLatin1String("CtrlTab"))
+        QTest::keyClick(strip, Qt::Key_Tab, Qt::ControlModifier);
+    else
+        QTest::keyClick(strip, how == QLatin1String("End")    ? Qt::Key_End
+                               : how == QLatin1String("Left") ? Qt::Key_Left
+                                                              : Qt::Key_Right);
+
+    QCOMPARE(strip->currentIndex(), index);
+    QCOMPARE(list->focusChild(), list->child(index));
+    for (int i = 0; i < list->childCount(); ++i) {
+        QCOMPARE(bool(list->child(i)->state().selected), i == index);
+        QCOMPARE(bool(list->child(i)->state().focused), i == index);
+    }
+    QList<QAccessible::Event> sent;
+    for (const Seen& e : seen())
+        if (e.object == strip && e.child == index)
+            sent.append(e.type);
+    QCOMPARE(sent, (QList<QAccessible::Event>{QAccessible::Focus, QAccessible::Selection}));
+}
+
+void TestAccessibility::referencePagesHaveACaretAndTables_data()
+{
+    QTest::addColumn<ReferenceWindow::Topic>("topic");
+    QTest::newRow("spotting") << ReferenceWindow::Topic::Spotting;
+    QTest::newRow("tropical") << ReferenceWindow::Topic::Tropical;
+}
+
+void TestAccessibility::referencePagesHaveACaretAndTables()
+{
+    QFETCH(ReferenceWindow::Topic, topic);
+    ReferenceWindow* window = ReferenceWindow::showTopic(topic, window_.get());
+    QTextBrowser* page = window->page();
+    QVERIFY(page->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QVERIFY(page->isReadOnly());
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(page);
+    QVERIFY(iface->textInterface());
+    // Arrow keys move a caret through the text, so a screen reader reads it.
+    page->setFocus();
+    const int before = iface->textInterface()->cursorPosition();
+    QTest::keyClick(page, Qt::Key_Down);
+    QVERIFY(iface->textInterface()->cursorPosition() > before);
+    // The tables stay tables, their first row header cells.
+    QTextTable* table = nullptr;
+    for (QTextFrame* frame : page->document()->rootFrame()->childFrames())
+        if ((table = qobject_cast<QTextTable*>(frame)))
+            break;
+    QVERIFY(table);
+    QCOMPARE(table->cellAt(0, 0).firstCursorPosition().charFormat().fontWeight(), QFont::Bold);
+    window->close();
+}
+
+void TestAccessibility::aboutWindowIsNamedAndItsTextsReachable()
+{
+    AboutBox about(*platform_);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&about);
+    QVERIFY(!iface->text(QAccessible::Name).isEmpty());
+    for (const char* name :
+         {"Lbl_IconWorks", "Label2", "Lbl_Version", "Label3", "Lbl_Microsoft", "Label1"}) {
+        auto* label = child<QLabel>(&about, name);
+        QVERIFY2(label->focusPolicy() & Qt::TabFocus, name);
+        QVERIFY2(!QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name).isEmpty(),
+                 name);
+    }
+}
+
+CIRRANOX_UI_TEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
