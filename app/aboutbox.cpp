@@ -37,10 +37,10 @@ AboutBox::AboutBox(Platform& platform, QWidget* parent)
     // window, and let Tab walk its texts so a screen reader reaches each one.
     setAccessibleName(tr("About Cirranox"));
     setAccessibleDescription(tr("Press Escape to close."));
-    for (QWidget* w : {static_cast<QWidget*>(ui->Lbl_IconWorks), static_cast<QWidget*>(ui->Label2),
-                       static_cast<QWidget*>(ui->Lbl_Version), static_cast<QWidget*>(ui->Label3),
-                       static_cast<QWidget*>(ui->Lbl_Microsoft), static_cast<QWidget*>(ui->Label1)})
-        w->setFocusPolicy(Qt::TabFocus);
+    for (QLabel* label : {ui->Lbl_IconWorks, ui->Label2, ui->Lbl_Version, ui->Label3,
+                          ui->Lbl_Microsoft, ui->Label1})
+        if (!label->text().trimmed().isEmpty())
+            label->setFocusPolicy(Qt::TabFocus);
     centreOnScreen(*this, platform);
 }
 

@@ -438,10 +438,12 @@ void TestAccessibility::aboutWindowIsNamedAndItsTextsReachable()
     QVERIFY(!iface->text(QAccessible::Name).isEmpty());
     for (const char* name :
          {"Lbl_IconWorks", "Label2", "Lbl_Version", "Label3", "Lbl_Microsoft", "Label1"}) {
+        // A text is a Tab stop with a name; a label left blank is neither.
         auto* label = child<QLabel>(&about, name);
-        QVERIFY2(label->focusPolicy() & Qt::TabFocus, name);
-        QVERIFY2(!QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name).isEmpty(),
-                 name);
+        const bool blank = label->text().trimmed().isEmpty();
+        QCOMPARE(bool(label->focusPolicy() & Qt::TabFocus), !blank);
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name).isEmpty(),
+                 blank);
     }
 }
 
