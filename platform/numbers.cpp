@@ -202,8 +202,8 @@ QString numberProblemMessage(const NumberReading& reading, const QString& what,
         return QStringLiteral("The %1 is too large a number.").arg(what);
     case P::LooksGrouped:
         return QStringLiteral("The %1 could be read as thousands; type it without a thousands "
-                              "separator, with %2 for decimals, as in %3 or %4.")
-            .arg(what, locale.decimalPoint(), formatNumber(1000, NumberPattern::Whole, locale),
+                              "separator, as in %2, and decimals as in %3.")
+            .arg(what, formatNumber(1000, NumberPattern::Whole, locale),
                  formatNumber(1.5, NumberPattern::OneDecimal, locale));
     }
     return {};

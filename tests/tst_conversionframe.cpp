@@ -354,7 +354,7 @@ void TestConversionFrame::unusableNumbers_data()
                                                     << "The value is too large a number.";
     // In German "." groups thousands: "1.000" may be a thousand.
     const QString grouped = "The value could be read as thousands; type it without a thousands "
-                            "separator, with , for decimals, as in 1000 or 1,5.";
+                            "separator, as in 1000, and decimals as in 1,5.";
     QTest::newRow("German 1.000 is refused, not read as 1") << german << 1 << "cf"
                                                             << "1.000" << grouped;
     QTest::newRow("German 101.325 is refused") << german << 2 << "mmPa"
