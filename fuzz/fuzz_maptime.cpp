@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     if (!utc->isValid() || utc->second() != 0)
         std::abort();
-    static const QLocale locales[] = {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)};
+    static const QLocale locales[] = {QLocale::c(),
+                                      QLocale(QLocale::English, QLocale::UnitedStates)};
     for (int hours = -9; hours <= 9; ++hours) {
         const LocalMapTime local = mapTimeToLocal(*utc, hours);
         if (!local.time.isValid() || local.dayOffset < -1 || local.dayOffset > 1)
