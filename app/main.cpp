@@ -3,6 +3,7 @@
 #include "splashscreen.h"
 #include "style.h"
 
+#include "endsignals.h"
 #include "qtplatform.h"
 
 #include <QApplication>
@@ -21,6 +22,15 @@ int main(int argc, char* argv[])
 
     cirranox::QtPlatform platform;
     std::unique_ptr<cirranox::MainWindow> mainWindow;
+    // Ended from outside, the program ends as File > Exit ends it; during the
+    // splash there is no place to save yet.
+    cirranox::EndSignals endSignals;
+    QObject::connect(&endSignals, &cirranox::EndSignals::received, &app, [&] {
+        if (mainWindow)
+            mainWindow->shutDown();
+        else
+            platform.endProgram();
+    });
     auto* splash = new cirranox::SplashScreen(platform, [&]() -> QWidget* {
         mainWindow = std::make_unique<cirranox::MainWindow>(platform);
         mainWindow->load();

@@ -8,6 +8,7 @@
 #include "style.h"
 #include "tabstrip.h"
 
+#include "endsignals.h"
 #include "geometry.h"
 #include "uifixture.h"
 
@@ -20,6 +21,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <csignal>
 
 using namespace cirranox;
 using namespace cirranox::test;
@@ -71,6 +74,8 @@ private Q_SLOTS:
     void shutdownOnEveryRoute();
     void shutdownSavesMovedPosition_data();
     void shutdownSavesMovedPosition();
+    void endSignalShutsDownOnce_data();
+    void endSignalShutsDownOnce();
     void tabSelection_data();
     void tabSelection();
     void tabClickWithMouse();
@@ -261,6 +266,46 @@ void TestMainWindow::shutdownSavesMovedPosition()
     MainWindow again(platform);
     again.load();
     QCOMPARE(again.pos(), QPoint(40, 70));
+}
+
+void TestMainWindow::endSignalShutsDownOnce_data()
+{
+#ifdef Q_OS_UNIX
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::newRow("SIGTERM, as service managers and desktops end programs") << SIGTERM << SIGINT;
+    QTest::newRow("SIGINT, Ctrl+C in a terminal") << SIGINT << SIGHUP;
+    QTest::newRow("SIGHUP, the terminal closed") << SIGHUP << SIGTERM;
+#endif
+}
+
+void TestMainWindow::endSignalShutsDownOnce()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(int, first);
+    QFETCH(int, second);
+    FakePlatform platform;
+    MainWindow w(platform);
+    w.load();
+    w.move(40, 70);
+    EndSignals endSignals;
+    connect(&endSignals, &EndSignals::received, &w, &MainWindow::shutDown);
+    // The handler has written its byte once raise returns; one pass of the
+    // event loop hands it to the shutdown.
+    QCOMPARE(::raise(first), 0);
+    QCoreApplication::processEvents();
+    const QList<QStringList> saved{{"vantoreltop=1050", "vantorelleft=600"}};
+    QCOMPARE(platform.settingsRewrites, saved);
+    QCOMPARE(platform.endProgramCalls, 1);
+    // Another signal while the shutdown is under way (the recorded end leaves
+    // the loop running) changes nothing.
+    QCOMPARE(::raise(second), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(platform.settingsRewrites, saved);
+    QCOMPARE(platform.endProgramCalls, 1);
+#else
+    QSKIP("POSIX signals");
+#endif
 }
 
 void TestMainWindow::tabSelection_data()

@@ -1,0 +1,88 @@
+#include "endsignals.h"
+
+#include <QSocketNotifier>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace cirranox {
+
+#ifdef Q_OS_UNIX
+namespace {
+
+// The self-pipe: the handler writes a byte, the GUI thread's notifier reads it.
+// Made once and never closed, so a handler never writes to a reused descriptor.
+int endPipe[2] = {-1, -1};
+
+extern "C" void onEndSignal(int)
+{
+    // Only async-signal-safe calls here. A full pipe already holds a request.
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(endPipe[1], &byte, 1);
+    errno = saved;
+}
+
+bool makePipe()
+{
+    if (endPipe[0] >= 0)
+        return true;
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return false;
+    for (int fd : fds) {
+        // Not inherited by a calculator the program starts; the handler never blocks.
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    }
+    endPipe[0] = fds[0];
+    endPipe[1] = fds[1];
+    return true;
+}
+
+void installHandlers()
+{
+    for (int signo : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction old = {};
+        ::sigaction(signo, nullptr, &old);
+        if (old.sa_handler == SIG_IGN)
+            continue;
+        struct sigaction action = {};
+        action.sa_handler = onEndSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        ::sigaction(signo, &action, nullptr);
+    }
+}
+
+} // namespace
+#endif
+
+EndSignals::EndSignals(QObject* parent) : QObject(parent)
+{
+#ifdef Q_OS_UNIX
+    if (!makePipe())
+        return; // then the signals keep their usual effect
+    notifier_ = new QSocketNotifier(endPipe[0], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &EndSignals::drain);
+    installHandlers();
+#endif
+}
+
+EndSignals::~EndSignals() = default;
+
+void EndSignals::drain()
+{
+#ifdef Q_OS_UNIX
+    char bytes[64];
+    while (::read(endPipe[0], bytes, sizeof bytes) > 0) {
+    }
+    Q_EMIT received();
+#endif
+}
+
+} // namespace cirranox

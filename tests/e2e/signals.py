@@ -1,0 +1,274 @@
+#!/usr/bin/env python3
+"""Ends the real Cirranox program the ways a desktop or a terminal does.
+
+For each case the program starts under Xvfb with openbox, on a settings file
+the case prepares (none, a FIFO, links, a file over the size limit, a place
+off every screen); its main window must show on the screen; it is moved,
+then sent a signal twice in a row. It must end with status 0, its settings
+file rewritten exactly once (counted with inotify) with the place the window
+was left at, or not at all where the file must be left alone, and nothing
+else under its settings folder's parent changed.
+
+    signals.py --app build/cirranox
+"""
+
+import argparse
+import ctypes
+import os
+import re
+import shutil
+import signal
+import stat
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+SCREEN_W, SCREEN_H = 1024, 768
+WAIT_S = 30.0  # generous: a loaded machine, a sanitizer build
+POLL_S = 0.05
+IN_MOVED_TO, IN_CREATE = 0x80, 0x100
+LIMIT = 64 * 1024
+
+# name, signal, what lies at the settings file's place, whether it is rewritten
+CASES = [
+    ("SIGTERM, no settings yet", signal.SIGTERM, "none", True),
+    ("SIGINT, no settings yet", signal.SIGINT, "none", True),
+    ("SIGHUP, no settings yet", signal.SIGHUP, "none", True),
+    ("SIGTERM, a place off every screen (-15000 twips)", signal.SIGTERM, "far off", True),
+    ("SIGINT, a place beyond 16-bit X11 coordinates", signal.SIGINT, "beyond 16 bits", True),
+    ("SIGTERM, a FIFO: left alone", signal.SIGTERM, "fifo", False),
+    ("SIGHUP, a link to a device: left alone", signal.SIGHUP, "link to device", False),
+    ("SIGHUP, a link to a regular file: the target rewritten", signal.SIGHUP, "link to file",
+     True),
+    ("SIGINT, a file over 64 KiB: set aside, a fresh one written", signal.SIGINT, "oversized",
+     True),
+]
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, probe, app=None):
+    deadline = time.monotonic() + WAIT_S
+    while True:
+        value = probe()
+        if value:
+            return value
+        if app is not None and app.poll() is not None:
+            raise Failure(f"{what}: the program ended first (status {app.returncode})")
+        if time.monotonic() > deadline:
+            raise Failure(f"{what}: not within {WAIT_S:.0f} s")
+        time.sleep(POLL_S)
+
+
+def run(*args):
+    return subprocess.run(args, capture_output=True, text=True).stdout
+
+
+def main_window():
+    """The program's visible window that is not the splash, or None."""
+    for w in run("xdotool", "search", "--onlyvisible", "--class", "cirranox").split():
+        if "_NET_WM_WINDOW_TYPE_SPLASH" not in run("xprop", "-id", w, "_NET_WM_WINDOW_TYPE"):
+            return w
+    return None
+
+
+def geometry(window):
+    """The window's client area on the screen, or None while X cannot say."""
+    shell = run("xdotool", "getwindowgeometry", "--shell", window)
+    values = dict(re.findall(r"^(\w+)=(-?\d+)$", shell, re.M))
+    if not {"X", "Y", "WIDTH", "HEIGHT"} <= values.keys():
+        return None
+    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+class Watch:
+    """Counts the times a file name is (re)created in a folder: QSettings'
+    rewrite links a new file in or renames one over the old."""
+
+    def __init__(self, folder, name):
+        self.libc = ctypes.CDLL(None, use_errno=True)
+        self.fd = self.libc.inotify_init1(os.O_NONBLOCK)
+        if self.fd < 0 or self.libc.inotify_add_watch(self.fd, folder.encode(),
+                                                      IN_CREATE | IN_MOVED_TO) < 0:
+            raise Failure(f"cannot watch {folder}")
+        self.name = name.encode()
+
+    def count(self):
+        n = 0
+        while True:
+            try:
+                data = os.read(self.fd, 65536)
+            except BlockingIOError:
+                return n
+            offset = 0
+            while offset < len(data):
+                _, _, _, length = struct.unpack_from("iIII", data, offset)
+                name = data[offset + 16:offset + 16 + length].rstrip(b"\0")
+                n += name == self.name
+                offset += 16 + length
+
+
+def snapshot(root, skip):
+    """Every entry under root but `skip`: kind, size, time, a link's target."""
+    seen = {}
+    for folder, dirs, files in os.walk(root):
+        for entry in dirs + files:
+            path = os.path.join(folder, entry)
+            if path in skip:
+                continue
+            st = os.lstat(path)
+            if stat.S_ISDIR(st.st_mode):
+                seen[path] = "folder"
+            elif stat.S_ISLNK(st.st_mode):
+                seen[path] = "link to " + os.readlink(path)
+            else:
+                seen[path] = (stat.filemode(st.st_mode), st.st_size, st.st_mtime_ns)
+    return seen
+
+
+def saved_place(path):
+    with open(path, encoding="utf-8", errors="replace") as f:
+        text = f.read()
+    values = dict(re.findall(r"^(vantoreltop|vantorelleft)=(-?\d+)$", text, re.M))
+    if len(values) != 2:
+        raise Failure(f"expected both edges in whole twips in {path}, saw:\n{text[:300]}")
+    return int(values["vantorelleft"]) / 15, int(values["vantoreltop"]) / 15
+
+
+def one_case(app_path, work, name, signo, kind, rewritten):
+    home = os.path.join(work, "config")
+    folder = os.path.join(home, "Cirranox")
+    conf = os.path.join(folder, "Vantorel.conf")
+    os.makedirs(folder)
+    real = conf  # the file the store reads and writes
+    oversized = b""
+    if kind in ("far off", "beyond 16 bits"):
+        edge = "-15000" if kind == "far off" else "600000"
+        with open(conf, "w") as f:
+            f.write(f"[Options]\nvantoreltop={edge}\nvantorelleft={edge}\n")
+    elif kind == "fifo":
+        os.mkfifo(conf)
+    elif kind == "link to device":
+        os.symlink("/dev/null", conf)
+    elif kind == "link to file":
+        dotfiles = os.path.join(home, "dotfiles")
+        os.makedirs(dotfiles)
+        real = os.path.join(dotfiles, "cirranox.conf")
+        with open(real, "w") as f:
+            f.write("[Options]\nvantoreltop=1500\nvantorelleft=1500\n")
+        os.symlink(real, conf)
+    elif kind == "oversized":
+        oversized = b"[Options]\n" + b"".join(b"junk%d=%s\n" % (i, b"x" * 60)
+                                              for i in range(LIMIT // 50))
+        with open(conf, "wb") as f:
+            f.write(oversized)
+    # Only the settings file itself may change (and, set aside, be renamed).
+    untouched = {real} if rewritten else set()
+    if kind == "oversized":
+        untouched |= {conf, conf + ".too-large"}
+    before = snapshot(work, untouched)
+
+    env = dict(os.environ, XDG_CONFIG_HOME=home)
+    app = subprocess.Popen([app_path], env=env, cwd=work)
+    try:
+        started = time.monotonic()
+        window = wait_for("the main window shown", main_window, app)
+        x, y, w, h = wait_for("the main window's place", lambda: geometry(window), app)
+        print(f"  shown after {time.monotonic() - started:.1f} s at ({x}, {y})", flush=True)
+        if not (0 <= x and 0 <= y and x + w <= SCREEN_W and y < SCREEN_H):
+            raise Failure(f"expected the window on the {SCREEN_W}x{SCREEN_H} screen, "
+                          f"saw it at ({x}, {y}) size {w}x{h}")
+        if kind in ("far off", "beyond 16 bits") and (x > 200 or y > 250):
+            raise Failure(f"expected the window near its first place, saw ({x}, {y})")
+
+        run("xdotool", "windowmove", window, "300", "200")
+        x, y, _, _ = wait_for("the window at its new place",
+                              lambda: (lambda g: g if 300 <= g[0] <= 316 and 200 <= g[1] <= 260
+                                       else None)(geometry(window)), app)
+
+        watch = Watch(os.path.dirname(real), os.path.basename(real))
+        # The second arrives while the first's shutdown is under way or before.
+        app.send_signal(signo)
+        app.send_signal(signo)
+        try:
+            status = app.wait(timeout=WAIT_S)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"expected the program to end after {signo.name}; it is still running")
+        if status != 0:
+            raise Failure(f"expected status 0 after {signo.name}, saw {status}")
+    finally:
+        if app.poll() is None:
+            app.kill()
+            app.wait()
+
+    rewrites = watch.count()
+    if rewrites != (1 if rewritten else 0):
+        raise Failure(f"expected the settings file rewritten {1 if rewritten else 0} time(s), "
+                      f"saw {rewrites}")
+    if rewritten:
+        left, top = saved_place(real)
+        if not (0 <= x - left <= 16 and 0 <= y - top <= 60):
+            raise Failure(f"expected the saved place ({left:.0f}, {top:.0f}) just above and "
+                          f"left of the window's client area at ({x}, {y})")
+    if kind == "fifo" and not stat.S_ISFIFO(os.lstat(conf).st_mode):
+        raise Failure("expected the FIFO still in the settings file's place")
+    if kind.startswith("link") and not os.path.islink(conf):
+        raise Failure("expected the link still in the settings file's place")
+    if kind == "oversized":
+        with open(conf + ".too-large", "rb") as f:
+            if f.read() != oversized:
+                raise Failure("expected the oversized file kept whole as Vantorel.conf.too-large")
+    after = snapshot(work, untouched)
+    if after != before:
+        changed = sorted(set(before.items()) ^ set(after.items()))
+        raise Failure(f"expected nothing else changed, saw {changed}")
+    leftovers = sorted(set(os.listdir(folder)) - {"Vantorel.conf", "Vantorel.conf.too-large"})
+    if leftovers:
+        raise Failure(f"expected no stray files beside the settings file, saw {leftovers}")
+
+
+def inner(app_path):
+    wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL)
+    try:
+        wait_for("the window manager", lambda: "window id" in run(
+            "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+        failed = 0
+        for name, signo, kind, rewritten in CASES:
+            print(f"{name}", flush=True)
+            work = tempfile.mkdtemp(prefix="cirranox-signals-")
+            try:
+                one_case(app_path, work, name, signo, kind, rewritten)
+                print("  PASS", flush=True)
+            except Failure as failure:
+                failed += 1
+                print(f"  FAIL: {failure}", flush=True)
+            finally:
+                shutil.rmtree(work, ignore_errors=True)
+        return 1 if failed else 0
+    finally:
+        wm.terminate()
+        wm.wait()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--app", required=True)
+    parser.add_argument("--inner", action="store_true", help=argparse.SUPPRESS)
+    args = parser.parse_args()
+    app_path = os.path.realpath(args.app)
+    if args.inner:
+        return inner(app_path)
+    # A display of our own; a random first number keeps parallel runs apart.
+    first = 100 + int.from_bytes(os.urandom(2), "little") % 800
+    return subprocess.call(["xvfb-run", "-a", "-n", str(first), "-s",
+                            f"-screen 0 {SCREEN_W}x{SCREEN_H}x24", sys.executable,
+                            os.path.realpath(__file__), "--app", app_path, "--inner"])
+
+
+if __name__ == "__main__":
+    sys.exit(main())
