@@ -69,10 +69,14 @@ def run(*args):
 
 
 def main_window():
-    """The program's visible window that is not the splash, or None."""
+    """The program's visible ordinary window (not the splash, which may be
+    going away as it is asked) with its place, or None."""
     for w in run("xdotool", "search", "--onlyvisible", "--class", "cirranox").split():
-        if "_NET_WM_WINDOW_TYPE_SPLASH" not in run("xprop", "-id", w, "_NET_WM_WINDOW_TYPE"):
-            return w
+        types = run("xprop", "-id", w, "_NET_WM_WINDOW_TYPE")
+        if "_NORMAL" in types and "_SPLASH" not in types:
+            place = geometry(w)
+            if place:
+                return w, place
     return None
 
 
@@ -176,8 +180,7 @@ def one_case(app_path, work, name, signo, kind, rewritten):
     app = subprocess.Popen([app_path], env=env, cwd=work)
     try:
         started = time.monotonic()
-        window = wait_for("the main window shown", main_window, app)
-        x, y, w, h = wait_for("the main window's place", lambda: geometry(window), app)
+        window, (x, y, w, h) = wait_for("the main window shown", main_window, app)
         print(f"  shown after {time.monotonic() - started:.1f} s at ({x}, {y})", flush=True)
         if not (0 <= x and 0 <= y and x + w <= SCREEN_W and y < SCREEN_H):
             raise Failure(f"expected the window on the {SCREEN_W}x{SCREEN_H} screen, "
