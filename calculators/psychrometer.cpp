@@ -6,9 +6,9 @@ namespace cirranox {
 
 namespace {
 // e = e_s(Tw) - A (1 + 0.00115 Tw) p (T - Tw), A per °C [NWS-PSY]. The
-// Weather Bureau's tables take the same A for an iced bulb; the lower
-// theoretical ice value (5.82e-4) moves their frost points below 0 °F by up to
-// 17 °F [WB235].
+// Weather Bureau's tables take the same A for an iced bulb: with the lower
+// theoretical ice value (5.82e-4) the frost points of their rows would come
+// out up to 17 °F off [WB235].
 constexpr double kPsychrometerA = 0.00066, kPsychrometerB = 0.00115;
 } // namespace
 
