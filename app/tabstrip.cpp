@@ -42,6 +42,16 @@ void TabStrip::setCurrentIndex(int index)
     if (hasFocus())
         notifyAccessibility(QAccessible::Focus);
     notifyAccessibility(QAccessible::Selection);
+    // Ctrl+Tab from a box leaves the focus there, and a screen reader says
+    // nothing of a selection it is not on: tell it which tab came forward.
+    // Asked once the focus has settled: a tab change may move it here.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!hasFocus() && isVisible())
+                announce(this, tr("%1 tab").arg(currentText()));
+        },
+        Qt::QueuedConnection);
 }
 
 void TabStrip::notifyAccessibility(QAccessible::Event type)
@@ -232,8 +242,15 @@ void TabStrip::keyPressEvent(QKeyEvent* event)
 void TabStrip::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    // The strip itself was announced; what matters is the tab.
-    notifyAccessibility(QAccessible::Focus);
+    // Qt announces the strip itself once this returns; what matters is the
+    // tab, so its focus event follows that one.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus())
+                notifyAccessibility(QAccessible::Focus);
+        },
+        Qt::QueuedConnection);
 }
 
 void TabStrip::resizeEvent(QResizeEvent*)

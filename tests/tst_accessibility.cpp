@@ -107,6 +107,7 @@ private Q_SLOTS:
     void outputIsReadOnlyButReachable();
     void tabStripPointsAtTheCurrentTab_data();
     void tabStripPointsAtTheCurrentTab();
+    void tabChangeFromABoxIsAnnounced();
     void referencePagesHaveACaretAndTables_data();
     void referencePagesHaveACaretAndTables();
     void aboutWindowIsNamedAndItsTextsReachable();
@@ -398,6 +399,18 @@ void TestAccessibility::tabStripPointsAtTheCurrentTab()
         if (e.object == strip && e.child == index)
             sent.append(e.type);
     QCOMPARE(sent, (QList<QAccessible::Event>{QAccessible::Focus, QAccessible::Selection}));
+}
+
+void TestAccessibility::tabChangeFromABoxIsAnnounced()
+{
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    auto* inp = child<QLineEdit>(window_.get(), "inp");
+    inp->setFocus(Qt::TabFocusReason);
+    seen().clear();
+    QTest::keyClick(inp, Qt::Key_Tab, Qt::ControlModifier);
+    QCoreApplication::processEvents(); // the check waits for the focus to settle
+    QCOMPARE(window_->tabs()->currentIndex(), 1);
+    QCOMPARE(announcements(), QStringList{"Atmospheric tab"});
 }
 
 void TestAccessibility::referencePagesHaveACaretAndTables_data()
