@@ -177,9 +177,12 @@ int MainWindow::shortHeight() const
 
 void MainWindow::load()
 {
-    const QString top = platform_.readSetting(settings::kWindowTop);
-    const QString left = platform_.readSetting(settings::kWindowLeft);
-    const QString onTop = platform_.readSetting(settings::kAlwaysOnTop);
+    // One opening of the store for the three.
+    const QStringList stored = platform_.readSettings(
+        {settings::kWindowTop, settings::kWindowLeft, settings::kAlwaysOnTop});
+    const QString top = stored.value(0);
+    const QString left = stored.value(1);
+    const QString onTop = stored.value(2);
 
     for (int i = 1; i <= kPanelCount; ++i)
         panel(i)->attach(platform_);

@@ -51,10 +51,12 @@ public:
     static QString formatTime(QTime time) { return formatHms(time); }
 
     // Per-user settings of application "Vantorel", section "Options". A missing
-    // key reads as the empty text. Writing reports whether the store took it;
-    // several entries go in one rewrite, so an end part way through never
-    // leaves some new and some old.
-    virtual QString readSetting(settings::Key key) const = 0;
+    // key reads as the empty text; several keys are read in one opening of the
+    // store, their values in the keys' order. Writing reports whether the
+    // store took it; several entries go in one rewrite, so an end part way
+    // through never leaves some new and some old.
+    virtual QStringList readSettings(const QList<settings::Key>& keys) const = 0;
+    QString readSetting(settings::Key key) const { return readSettings({key}).value(0); }
     virtual bool writeSettings(const QList<settings::Entry>& entries) = 0;
     bool writeSetting(settings::Key key, const QString& value)
     {

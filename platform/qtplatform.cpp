@@ -101,13 +101,15 @@ QTime QtPlatform::currentTime() const
     return QTime::currentTime();
 }
 
-QString QtPlatform::readSetting(settings::Key key) const
+QStringList QtPlatform::readSettings(const QList<settings::Key>& keys) const
 {
     const std::unique_ptr<QSettings> store = openStore();
-    if (!store)
-        return {};
-    const QVariant value = store->value(groupKey(key));
-    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+    QStringList values;
+    for (settings::Key key : keys) {
+        const QVariant value = store ? store->value(groupKey(key)) : QVariant();
+        values.append(value.typeId() == QMetaType::QString ? value.toString() : QString());
+    }
+    return values;
 }
 
 bool QtPlatform::writeSettings(const QList<settings::Entry>& entries)

@@ -20,7 +20,7 @@ public:
     void showMessage(QWidget* parent, const QString& text) override;
     QLocale locale() const override { return QLocale::system(); }
     QTime currentTime() const override;
-    QString readSetting(settings::Key key) const override;
+    QStringList readSettings(const QList<settings::Key>& keys) const override;
     bool writeSettings(const QList<settings::Entry>& entries) override;
     void keepOnTop(QWidget* window) override;
     QSize screenSizeTwips() const override;

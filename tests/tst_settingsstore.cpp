@@ -164,6 +164,10 @@ void TestSettingsStore::roundTripThroughTheFile()
     QVERIFY(readRaw().contains("[Options]"));
     QCOMPARE(platform.readSetting(settings::kWindowTop), QString("900"));
     QCOMPARE(platform.readSetting(settings::kWindowLeft), QString("750"));
+    // Several keys at once come back in the keys' order, a missing one empty.
+    QCOMPARE(platform.readSettings(
+                 {settings::kWindowLeft, settings::kAlwaysOnTop, settings::kWindowTop}),
+             QStringList({"750", "", "900"}));
     StorePlatform next;
     QCOMPARE(runOnce(next, QPoint(0, 0)).loadedAt, QPoint(50, 60));
 }

@@ -36,6 +36,7 @@ public:
     // What the program did.
     QStringList messages;
     QHash<QString, QString> settingsStore;
+    mutable QList<QStringList> settingsReads; // the keys, one list per opening of the store
     QStringList settingsWrites;          // "key=value" in order
     QList<QStringList> settingsRewrites; // the same, one list per rewrite of the store
     QList<QPointer<QWidget>> keptOnTop;
@@ -46,9 +47,15 @@ public:
     void showMessage(QWidget*, const QString& text) override { messages.append(text); }
     QLocale locale() const override { return fakeLocale; }
     QTime currentTime() const override { return now; }
-    QString readSetting(settings::Key key) const override
+    QStringList readSettings(const QList<settings::Key>& keys) const override
     {
-        return settingsStore.value(QString(key.name));
+        QStringList names, values;
+        for (settings::Key key : keys) {
+            names.append(QString(key.name));
+            values.append(settingsStore.value(names.last()));
+        }
+        settingsReads.append(names);
+        return values;
     }
     bool writeSettings(const QList<settings::Entry>& entries) override
     {
