@@ -44,15 +44,24 @@ QList<Seen>& seen()
 void record(QAccessibleEvent& event)
 {
     QAccessibleInterface* iface = event.accessibleInterface();
-    seen().append({event.type(), event.object(), event.child(),
-                   iface ? iface->text(QAccessible::Name) : QString()});
+    QString name = iface ? iface->text(QAccessible::Name) : QString();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event.type() == QAccessible::Announcement)
+        name = static_cast<QAccessibleAnnouncementEvent&>(event).message();
+#endif
+    seen().append({event.type(), event.object(), event.child(), name});
 }
 
 QStringList announcements()
 {
     QStringList said;
     for (const Seen& e : seen())
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (e.type == QAccessible::Announcement)
+#else
+        // Before Qt 6.8: the notification object, which has no QObject.
         if (e.type == QAccessible::ObjectShow && !e.object)
+#endif
             said.append(e.name);
     return said;
 }
