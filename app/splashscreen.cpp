@@ -67,10 +67,22 @@ void SplashScreen::loadMainWindow()
     show();
     // A slow load can let a second tick in before the hand-over: it finds the
     // main window loaded and the hand-over timer running, and does nothing.
-    if (!main_)
-        main_ = loadMain_();
+    buildMainWindow();
     if (!timer2_.isActive() && !handedOver_)
         timer2_.start();
+}
+
+void SplashScreen::buildMainWindow()
+{
+    if (built_)
+        return;
+    built_ = true;
+    main_ = loadMain_();
+    if (main_) {
+        // Its style and its native window too, so the hand-over only maps it.
+        main_->ensurePolished();
+        main_->winId();
+    }
 }
 
 void SplashScreen::handOver()
@@ -91,6 +103,10 @@ void SplashScreen::paintEvent(QPaintEvent*)
     // The picture at its own size from the top left; the window shows what fits.
     QPainter painter(this);
     painter.drawPixmap(0, 0, background_);
+    if (!buildQueued_) {
+        buildQueued_ = true;
+        QTimer::singleShot(0, this, &SplashScreen::buildMainWindow);
+    }
 }
 
 } // namespace cirranox

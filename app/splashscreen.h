@@ -27,6 +27,10 @@ public:
 
     // Centres the window and starts the first timer.
     void start();
+    // Builds and loads the main window, hidden, once. Queued by the splash's
+    // first paint, so the work is done while the splash waits, not at the
+    // hand-over.
+    void buildMainWindow();
     // Loads the main window (once) and starts the hand-over timer.
     void loadMainWindow();
     // Hides the splash, shows the main window and destroys the splash.
@@ -46,6 +50,8 @@ private:
     QTimer timer1_;
     QTimer timer2_;
     QWidget* main_ = nullptr;
+    bool built_ = false;
+    bool buildQueued_ = false;
     bool handedOver_ = false;
 };
 

@@ -83,6 +83,7 @@ private Q_SLOTS:
     void resizeStretchesRuleLines();
     void menuTree();
     void tabsSpeakToScreenReaders();
+    void splashHandsOverOnce_data();
     void splashHandsOverOnce();
 
 private:
@@ -452,8 +453,16 @@ void TestMainWindow::tabsSpeakToScreenReaders()
     QVERIFY(time->state().selected);
 }
 
+void TestMainWindow::splashHandsOverOnce_data()
+{
+    QTest::addColumn<bool>("builtWhileWaiting");
+    QTest::newRow("built while the splash waits") << true;
+    QTest::newRow("built at the first tick") << false;
+}
+
 void TestMainWindow::splashHandsOverOnce()
 {
+    QFETCH(bool, builtWhileWaiting);
     FakePlatform platform;
     platform.screen = QSize(15360, 11520);
     std::unique_ptr<MainWindow> mainWindow;
@@ -474,6 +483,12 @@ void TestMainWindow::splashHandsOverOnce()
     QCOMPARE(splash->timer1().interval(), 1000);
     QVERIFY(splash->timer1().isActive());
     splash->show();
+    if (builtWhileWaiting) {
+        splash->buildMainWindow();
+        QCOMPARE(loads, 1);
+        QVERIFY(mainWindow && !mainWindow->isVisible());
+        QVERIFY(!splash->timer2().isActive()); // the hand-over still waits for the tick
+    }
 
     splash->loadMainWindow();
     QCOMPARE(loads, 1);
