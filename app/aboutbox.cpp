@@ -4,7 +4,8 @@
 
 #include "style.h"
 
-#include "splashscreen.h"
+#include "platform/geometry.h"
+#include "platform/platform.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -41,7 +42,7 @@ AboutBox::AboutBox(Platform& platform, QWidget* parent)
                           ui->Lbl_Microsoft, ui->Label1})
         if (!label->text().trimmed().isEmpty())
             label->setFocusPolicy(Qt::TabFocus);
-    centreOnScreen(*this, platform);
+    move(centredPosition(platform.screenSizeTwips(), frameGeometry().size()));
 }
 
 AboutBox::~AboutBox() = default;

@@ -1,6 +1,6 @@
 #include "calculatorlauncher.h"
 
-#include "platform.h"
+#include "platform/platform.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "accessibility.h"
 #include "style.h"
 
-#include "platform.h"
+#include "platform/platform.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -3,7 +3,7 @@
 // input, output, their unit labels, Convert and Reset. It also keeps the one
 // selected conversion kind across the four panels' option buttons.
 
-#include "conversions.h"
+#include "conversion/conversions.h"
 
 #include <QGroupBox>
 

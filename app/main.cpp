@@ -3,8 +3,8 @@
 #include "splashscreen.h"
 #include "style.h"
 
-#include "endsignals.h"
-#include "qtplatform.h"
+#include "platform/endsignals.h"
+#include "platform/qtplatform.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -9,9 +9,9 @@
 #include "referencewindow.h"
 #include "tabstrip.h"
 
-#include "geometry.h"
-#include "platform.h"
-#include "screenplace.h"
+#include "platform/geometry.h"
+#include "platform/platform.h"
+#include "platform/screenplace.h"
 
 #include <QCloseEvent>
 #include <QColor>

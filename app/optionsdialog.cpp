@@ -2,7 +2,7 @@
 
 #include "ui_optionsdialog.h"
 
-#include "platform.h"
+#include "platform/platform.h"
 
 #include <QDialogButtonBox>
 

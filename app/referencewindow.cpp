@@ -1,6 +1,6 @@
 #include "referencewindow.h"
 
-#include "geometry.h"
+#include "platform/geometry.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

@@ -4,8 +4,8 @@
 
 #include "style.h"
 
-#include "geometry.h"
-#include "platform.h"
+#include "platform/geometry.h"
+#include "platform/platform.h"
 
 #include <QImage>
 #include <QPainter>
@@ -17,15 +17,6 @@ namespace {
 constexpr int kTimer1Ms = 1000;
 constexpr int kTimer2Ms = 100;
 } // namespace
-
-void centreOnScreen(QWidget& window, const Platform& platform)
-{
-    const QSize screen = platform.screenSizeTwips();
-    const QSize outer = window.frameGeometry().size();
-    const int left = centredOffset(screen.width(), pixelsToTwips(outer.width()));
-    const int top = centredOffset(screen.height(), pixelsToTwips(outer.height()));
-    window.move(twipsToPixels(left), twipsToPixels(top));
-}
 
 SplashScreen::SplashScreen(Platform& platform, std::function<QWidget*()> loadMain, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), platform_(platform),
@@ -58,7 +49,7 @@ SplashScreen::~SplashScreen() = default;
 
 void SplashScreen::start()
 {
-    centreOnScreen(*this, platform_);
+    move(centredPosition(platform_.screenSizeTwips(), frameGeometry().size()));
     timer1_.start();
 }
 

@@ -55,8 +55,4 @@ private:
     bool handedOver_ = false;
 };
 
-// The centring rule shared by the splash and the About window: move `window`
-// so that it sits in the middle of the whole primary screen.
-void centreOnScreen(QWidget& window, const Platform& platform);
-
 } // namespace cirranox

@@ -1,10 +1,10 @@
 // Time of one Convert press, from its handler to the result and unit labels
 // written, over many presses; the median is printed, nothing is asserted.
 
-#include "convertframe.h"
-#include "mainwindow.h"
+#include "app/convertframe.h"
+#include "app/mainwindow.h"
 
-#include "fakeplatform.h"
+#include "tests/support/fakeplatform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,12 +4,12 @@
 // warm-up and at the end; memory must not grow.
 // Run: build-test/bench/bench_longrun [SECONDS]   (default 600)
 
-#include "mainwindow.h"
-#include "panels/zoneclockpanel.h"
-#include "style.h"
+#include "app/mainwindow.h"
+#include "app/panels/zoneclockpanel.h"
+#include "app/style.h"
 
-#include "fakeplatform.h"
 #include "memory.h"
+#include "tests/support/fakeplatform.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,10 +5,10 @@
 // resident memory 2 s after the main window shows.
 // Run: build-test/bench/bench_startup (under xvfb-run for an X display).
 
-#include "mainwindow.h"
-#include "style.h"
+#include "app/mainwindow.h"
+#include "app/style.h"
 
-#include "fakeplatform.h"
+#include "tests/support/fakeplatform.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "severeindices.h"
 
-#include "numbers.h"
+#include "platform/numbers.h"
 
 #include <cmath>
 #include <limits>

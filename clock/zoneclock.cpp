@@ -1,6 +1,6 @@
 #include "zoneclock.h"
 
-#include "timetext.h"
+#include "platform/timetext.h"
 #include "zonetable.h"
 
 namespace cirranox {

@@ -3,7 +3,7 @@
 // the kind, its formula, the display pattern and the two unit texts. No
 // widgets; the Convert frame looks kinds up here by the kind.
 
-#include "numbers.h"
+#include "platform/numbers.h"
 
 #include <array>
 #include <optional>

@@ -2,12 +2,12 @@
 // text, reading it never crashes, and every answer a formula gives is a finite
 // number in its physical range, with its category for the severe indices.
 
-#include "heatindex.h"
-#include "humidity.h"
-#include "numbers.h"
-#include "psychrometer.h"
-#include "severeindices.h"
-#include "windchill.h"
+#include "calculators/heatindex.h"
+#include "calculators/humidity.h"
+#include "calculators/psychrometer.h"
+#include "calculators/severeindices.h"
+#include "calculators/windchill.h"
+#include "platform/numbers.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 // Every double the formulas can produce, by its bit pattern: formatting never
 // crashes, shows no exponent or grouping, and reads back within half a step.
 
-#include "numbers.h"
+#include "platform/numbers.h"
 
 #include <cmath>
 #include <cstdint>

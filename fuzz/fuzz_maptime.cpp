@@ -1,7 +1,7 @@
 // Whatever is typed as a map time: reading it never crashes, and what reads
 // as a time is a valid time of day that converts and formats in every zone.
 
-#include "maptime.h"
+#include "clock/maptime.h"
 
 #include <QLocale>
 #include <QString>

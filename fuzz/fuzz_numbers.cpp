@@ -1,7 +1,7 @@
 // Any text a user can type or paste: reading it never crashes, and whatever
 // reads as a number formats and reads back consistently.
 
-#include "numbers.h"
+#include "platform/numbers.h"
 
 #include <QLocale>
 #include <QString>

@@ -53,4 +53,14 @@ inline QPoint besideOrCentred(const QRect& main, const QSize& size, const QRect&
     return at;
 }
 
+// The top-left corner, in pixels, that puts a window of the given outer size
+// in the middle of the whole screen, the rule the splash and the About window
+// share.
+inline QPoint centredPosition(QSize screenTwips, QSize windowPixels)
+{
+    const int left = centredOffset(screenTwips.width(), pixelsToTwips(windowPixels.width()));
+    const int top = centredOffset(screenTwips.height(), pixelsToTwips(windowPixels.height()));
+    return {twipsToPixels(left), twipsToPixels(top)};
+}
+
 } // namespace cirranox

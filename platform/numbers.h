@@ -45,11 +45,6 @@ inline std::optional<double> parseNumber(QStringView text, const QLocale& locale
     return readNumber(text, locale).value;
 }
 
-inline bool isNumber(QStringView text, const QLocale& locale = QLocale::c())
-{
-    return parseNumber(text, locale).has_value();
-}
-
 // One sentence for a reading with a problem, naming what was typed as `what`
 // ("The temperature is too large a number."); an empty text when there is none.
 // Examples are written in the locale's digits and separator.

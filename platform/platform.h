@@ -17,6 +17,7 @@
 
 #include <optional>
 
+class QDialog;
 class QWidget;
 
 namespace cirranox {
@@ -32,7 +33,6 @@ public:
     // The locale the number and time services follow.
     virtual QLocale locale() const = 0;
 
-    bool isNumeric(QStringView text) const { return isNumber(text, locale()); }
     std::optional<double> toNumber(QStringView text) const { return parseNumber(text, locale()); }
     NumberReading readNumber(QStringView text) const
     {
@@ -47,8 +47,6 @@ public:
     virtual QTime currentTime() const = 0;
     // The user's long time format.
     QString timeToText(QTime time) const { return longTimeText(time, locale()); }
-    static QTime hoursLater(QTime time, int hours) { return addHours(time, hours); }
-    static QString formatTime(QTime time) { return formatHms(time); }
 
     // Per-user settings of application "Vantorel", section "Options". A missing
     // key reads as the empty text; several keys are read in one opening of the
@@ -70,8 +68,8 @@ public:
     // Each screen's area for windows (taskbars and panels left out), in
     // pixels of the desktop's coordinates, the primary screen first.
     virtual QList<QRect> availableScreenAreas() const = 0;
-    // Show a window modally; returns once it has closed.
-    virtual void showModal(QWidget* window) = 0;
+    // Show a dialog modally; returns once it has closed.
+    virtual void showModal(QDialog* dialog) = 0;
     // Start a program directly (never through a shell); false when it could not start.
     virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
     // End the program at once: no further event is processed.

@@ -5,12 +5,10 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QSettings>
@@ -152,19 +150,9 @@ QList<QRect> QtPlatform::availableScreenAreas() const
     return areas;
 }
 
-void QtPlatform::showModal(QWidget* window)
+void QtPlatform::showModal(QDialog* dialog)
 {
-    if (auto* dialog = qobject_cast<QDialog*>(window)) {
-        dialog->exec();
-        return;
-    }
-    // A plain window: block the others until it is hidden or destroyed.
-    QPointer<QWidget> guard(window);
-    window->setWindowModality(Qt::ApplicationModal);
-    window->show();
-    QEventLoop loop;
-    while (guard && guard->isVisible())
-        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    dialog->exec();
 }
 
 bool QtPlatform::startProgram(const QString& program, const QStringList& arguments)

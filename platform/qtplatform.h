@@ -25,7 +25,7 @@ public:
     void keepOnTop(QWidget* window) override;
     QSize screenSizeTwips() const override;
     QList<QRect> availableScreenAreas() const override;
-    void showModal(QWidget* window) override;
+    void showModal(QDialog* dialog) override;
     bool startProgram(const QString& program, const QStringList& arguments) override;
     void endProgram() override;
 };

@@ -2,14 +2,14 @@
 // read with their values and announced once, units and captions tied to their
 // boxes, a read-only output, the tab strip's current tab, and no decoration.
 
-#include "aboutbox.h"
-#include "accessibility.h"
-#include "mainwindow.h"
-#include "panels/zoneclockpanel.h"
-#include "referencewindow.h"
-#include "tabstrip.h"
+#include "app/aboutbox.h"
+#include "app/accessibility.h"
+#include "app/mainwindow.h"
+#include "app/panels/zoneclockpanel.h"
+#include "app/referencewindow.h"
+#include "app/tabstrip.h"
 
-#include "uifixture.h"
+#include "tests/support/uifixture.h"
 
 #include <QAccessible>
 #include <QComboBox>

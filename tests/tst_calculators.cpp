@@ -1,12 +1,12 @@
 // The weather formulas against the services' published charts and tables,
 // and the edges of the ranges they are defined on.
 
-#include "heatindex.h"
-#include "humidity.h"
-#include "pressure.h"
-#include "psychrometer.h"
-#include "temperature.h"
-#include "windchill.h"
+#include "calculators/heatindex.h"
+#include "calculators/humidity.h"
+#include "calculators/pressure.h"
+#include "calculators/psychrometer.h"
+#include "calculators/temperature.h"
+#include "calculators/windchill.h"
 
 #include <QTest>
 

@@ -2,12 +2,12 @@
 // first sees, what each unit choice and Reset clear and keep, results that
 // agree with the published charts, and one sentence for every bad input.
 
-#include "mainwindow.h"
-#include "panels/panel.h"
-#include "style.h"
-#include "tabstrip.h"
+#include "app/mainwindow.h"
+#include "app/panels/panel.h"
+#include "app/style.h"
+#include "app/tabstrip.h"
 
-#include "uifixture.h"
+#include "tests/support/uifixture.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // The zone clock's rules without a window: UTC from the local clock and the
 // zone table, reading a map time, and showing it in local time.
 
-#include "maptime.h"
-#include "zoneclock.h"
+#include "clock/maptime.h"
+#include "clock/zoneclock.h"
 
 #include <QTest>
 

@@ -1,12 +1,12 @@
 // The Time tab in the main window: the clock driven by its timer slot with a
 // set clock, and the map-time conversion with its two messages.
 
-#include "mainwindow.h"
-#include "panels/zoneclockpanel.h"
-#include "style.h"
-#include "tabstrip.h"
+#include "app/mainwindow.h"
+#include "app/panels/zoneclockpanel.h"
+#include "app/style.h"
+#include "app/tabstrip.h"
 
-#include "uifixture.h"
+#include "tests/support/uifixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

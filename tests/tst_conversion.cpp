@@ -1,7 +1,7 @@
 // The 22 conversion kinds and the compass: what Convert would show for a
 // value, formatted by the program's own patterns.
 
-#include "conversions.h"
+#include "conversion/conversions.h"
 
 #include <QTest>
 

@@ -1,13 +1,13 @@
 // The four conversion tabs in the real window: the 22 option buttons and the
 // one selection across them, Convert and its messages, Reset, Enter in inp.
 
-#include "convertframe.h"
-#include "mainwindow.h"
-#include "panels/panel.h"
-#include "style.h"
-#include "tabstrip.h"
+#include "app/convertframe.h"
+#include "app/mainwindow.h"
+#include "app/panels/panel.h"
+#include "app/style.h"
+#include "app/tabstrip.h"
 
-#include "uifixture.h"
+#include "tests/support/uifixture.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 // Keyboard and screen-reader use: every box and result speaks a name, and Tab
 // walks each tab's boxes in reading order.
 
-#include "mainwindow.h"
-#include "style.h"
-#include "tabstrip.h"
+#include "app/mainwindow.h"
+#include "app/style.h"
+#include "app/tabstrip.h"
 
-#include "uifixture.h"
+#include "tests/support/uifixture.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,13 +1,13 @@
 // Every caption fits its box: a fixed layout with a clipped label reads as a
 // broken program. Run at scale 1 and, by CTest, at QT_SCALE_FACTOR=2.
 
-#include "aboutbox.h"
-#include "mainwindow.h"
-#include "optionsdialog.h"
-#include "splashscreen.h"
-#include "style.h"
+#include "app/aboutbox.h"
+#include "app/mainwindow.h"
+#include "app/optionsdialog.h"
+#include "app/splashscreen.h"
+#include "app/style.h"
 
-#include "uifixture.h"
+#include "tests/support/uifixture.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -2,15 +2,15 @@
 // bare buttons and no indent, and the reference windows placed beside the main
 // window (or centred on it), wholly on the screen.
 
-#include "aboutbox.h"
-#include "geometry.h"
-#include "mainwindow.h"
-#include "panels/panel.h"
-#include "qtplatform.h"
-#include "referencewindow.h"
-#include "splashscreen.h"
+#include "app/aboutbox.h"
+#include "app/mainwindow.h"
+#include "app/panels/panel.h"
+#include "app/referencewindow.h"
+#include "app/splashscreen.h"
+#include "platform/geometry.h"
+#include "platform/qtplatform.h"
 
-#include "uifixture.h"
+#include "tests/support/uifixture.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,16 +1,16 @@
 // The main window's life: load sequence and settings, shutdown by every
 // route, tab navigation, the rule lines, and the splash hand-over.
 
-#include "convertframe.h"
-#include "mainwindow.h"
-#include "panels/panel.h"
-#include "splashscreen.h"
-#include "style.h"
-#include "tabstrip.h"
+#include "app/convertframe.h"
+#include "app/mainwindow.h"
+#include "app/panels/panel.h"
+#include "app/splashscreen.h"
+#include "app/style.h"
+#include "app/tabstrip.h"
 
-#include "endsignals.h"
-#include "geometry.h"
-#include "uifixture.h"
+#include "platform/endsignals.h"
+#include "platform/geometry.h"
+#include "tests/support/uifixture.h"
 
 #include <QAccessible>
 #include <QAction>

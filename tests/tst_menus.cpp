@@ -2,15 +2,15 @@
 // fake: the options round trip, the calculator launcher, the reference windows,
 // the About window's clicks and centring, and the Severe panel's answers.
 
-#include "aboutbox.h"
-#include "calculatorlauncher.h"
-#include "mainwindow.h"
-#include "optionsdialog.h"
-#include "panels/severepanel.h"
-#include "referencewindow.h"
-#include "style.h"
+#include "app/aboutbox.h"
+#include "app/calculatorlauncher.h"
+#include "app/mainwindow.h"
+#include "app/optionsdialog.h"
+#include "app/panels/severepanel.h"
+#include "app/referencewindow.h"
+#include "app/style.h"
 
-#include "uifixture.h"
+#include "tests/support/uifixture.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 // The number, time and geometry rules every window relies on.
 
-#include "geometry.h"
-#include "numbers.h"
-#include "screenplace.h"
-#include "timetext.h"
+#include "platform/geometry.h"
+#include "platform/numbers.h"
+#include "platform/screenplace.h"
+#include "platform/timetext.h"
 
 #include <QTest>
 

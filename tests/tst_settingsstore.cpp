@@ -1,12 +1,12 @@
 // The real settings store under faults: the program must start, keep what it
 // should, and end quietly whatever state the file or its folder is in.
 
-#include "mainwindow.h"
-#include "style.h"
+#include "app/mainwindow.h"
+#include "app/style.h"
 
-#include "qtplatform.h"
-#include "storefile.h"
-#include "uifixture.h"
+#include "platform/qtplatform.h"
+#include "platform/storefile.h"
+#include "tests/support/uifixture.h"
 
 #include <QCryptographicHash>
 #include <QDir>

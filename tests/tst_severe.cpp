@@ -2,7 +2,7 @@
 // falls in, every boundary, the values that are not sounding values, and the
 // sentence the user reads.
 
-#include "severeindices.h"
+#include "calculators/severeindices.h"
 
 #include <QTest>
 

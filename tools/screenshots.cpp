@@ -4,16 +4,16 @@
 // pictures the same from run to run: a fixed clock, the C locale, no settings read or written. Run
 // it through tools/screenshots.sh.
 
-#include "aboutbox.h"
-#include "mainwindow.h"
-#include "panels/zoneclockpanel.h"
-#include "qtplatform.h"
-#include "referencewindow.h"
-#include "splashscreen.h"
-#include "style.h"
-#include "tabstrip.h"
+#include "app/aboutbox.h"
+#include "app/mainwindow.h"
+#include "app/panels/zoneclockpanel.h"
+#include "app/referencewindow.h"
+#include "app/splashscreen.h"
+#include "app/style.h"
+#include "app/tabstrip.h"
+#include "platform/qtplatform.h"
 
-#include "fakeplatform.h"
+#include "tests/support/fakeplatform.h"
 
 #include <QAbstractButton>
 #include <QApplication>

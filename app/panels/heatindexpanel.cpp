@@ -2,11 +2,11 @@
 
 #include "ui_heatindexpanel.h"
 
-#include "accessibility.h"
-#include "style.h"
+#include "app/accessibility.h"
+#include "app/style.h"
 
-#include "heatindex.h"
-#include "platform.h"
+#include "calculators/heatindex.h"
+#include "platform/platform.h"
 
 namespace cirranox {
 

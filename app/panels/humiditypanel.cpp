@@ -2,11 +2,11 @@
 
 #include "ui_humiditypanel.h"
 
-#include "accessibility.h"
-#include "style.h"
+#include "app/accessibility.h"
+#include "app/style.h"
 
-#include "humidity.h"
-#include "platform.h"
+#include "calculators/humidity.h"
+#include "platform/platform.h"
 
 #include <QLabel>
 #include <QRadioButton>

@@ -2,12 +2,12 @@
 
 #include "ui_moisturepanel.h"
 
-#include "accessibility.h"
-#include "style.h"
+#include "app/accessibility.h"
+#include "app/style.h"
 
-#include "platform.h"
-#include "pressure.h"
-#include "psychrometer.h"
+#include "calculators/pressure.h"
+#include "calculators/psychrometer.h"
+#include "platform/platform.h"
 
 namespace cirranox {
 

@@ -1,6 +1,6 @@
 #include "panel.h"
 
-#include "platform.h"
+#include "platform/platform.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "ui_pressurepanel.h"
 
-#include "style.h"
+#include "app/style.h"
 
 #include <QRadioButton>
 

@@ -2,10 +2,10 @@
 
 #include "ui_severepanel.h"
 
-#include "style.h"
+#include "app/style.h"
 
-#include "platform.h"
-#include "severeindices.h"
+#include "calculators/severeindices.h"
+#include "platform/platform.h"
 
 #include <QLineEdit>
 #include <QPushButton>

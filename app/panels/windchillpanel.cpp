@@ -2,11 +2,11 @@
 
 #include "ui_windchillpanel.h"
 
-#include "accessibility.h"
-#include "style.h"
+#include "app/accessibility.h"
+#include "app/style.h"
 
-#include "platform.h"
-#include "windchill.h"
+#include "calculators/windchill.h"
+#include "platform/platform.h"
 
 #include <cmath>
 

@@ -2,13 +2,13 @@
 
 #include "ui_zoneclockpanel.h"
 
-#include "accessibility.h"
-#include "style.h"
+#include "app/accessibility.h"
+#include "app/style.h"
 
-#include "maptime.h"
-#include "platform.h"
-#include "zoneclock.h"
-#include "zonetable.h"
+#include "clock/maptime.h"
+#include "clock/zoneclock.h"
+#include "clock/zonetable.h"
+#include "platform/platform.h"
 
 #include <QTimer>
 

@@ -2,8 +2,9 @@
 // A recording stand-in for the desktop: messages are recorded instead of shown,
 // the clock and screen are whatever the test sets, settings live in memory.
 
-#include "platform.h"
+#include "platform/platform.h"
 
+#include <QDialog>
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -73,12 +74,12 @@ public:
     void keepOnTop(QWidget* window) override { keptOnTop.append(window); }
     QSize screenSizeTwips() const override { return screen; }
     QList<QRect> availableScreenAreas() const override { return screenAreas; }
-    void showModal(QWidget* window) override
+    void showModal(QDialog* dialog) override
     {
-        modalsShown.append(window);
-        window->show();
+        modalsShown.append(dialog);
+        dialog->show();
         if (onModal)
-            onModal(window);
+            onModal(dialog);
     }
     bool startProgram(const QString& program, const QStringList& arguments) override
     {
