@@ -2,7 +2,7 @@
 # mouse and keyboard of an Xvfb screen, what each window shows read back from a
 # dump that a small library preloaded into the program writes.
 add_library(cirranox_inspector MODULE ${CMAKE_CURRENT_LIST_DIR}/e2e/inspector.cpp)
-target_link_libraries(cirranox_inspector PRIVATE Qt6::Widgets)
+target_link_libraries(cirranox_inspector PRIVATE Qt6::Widgets cirranox_warnings)
 
 find_program(E2E_XVFB_RUN xvfb-run)
 find_program(E2E_XDOTOOL xdotool)

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# A lambda connected without a context object runs after what it uses is gone:
+# clazy's connect-3arg-lambda check over every source of the program.
+# Usage: clazy.sh BUILD_DIR (with compile_commands.json) SOURCE_DIR
+set -uo pipefail
+build=$1
+cd "$2" || exit 1
+mapfile -t files < <(find app platform conversion calculators clock -name '*.cpp' | sort)
+out=$(printf '%s\n' "${files[@]}" |
+      xargs -P"$(nproc)" -n4 clazy-standalone -p "$build" --checks=connect-3arg-lambda 2>&1)
+status=$?
+if [ $status -ne 0 ] || grep -q -E 'warning:|error:' <<<"$out"; then
+    printf '%s\n' "$out"
+    exit 1
+fi
+echo "connect-3arg-lambda: ${#files[@]} files without a contextless lambda connect"
