@@ -19,22 +19,24 @@ inner() {
     local app=$!
     local start=$SECONDS
 
-    # Our visible windows: the splash (typed SPLASH) or the others.
+    # Our visible windows of one type: the splash (SPLASH) or the main window
+    # (NORMAL). A window that is gone before its type is read is neither: the
+    # closing splash is never taken for the main window.
     ours() {
         for w in $(xdotool search --onlyvisible --class cirranox 2>/dev/null); do
             local type
-            type=$(xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null || true)
+            type=$(xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null) || continue
             case "$1:$type" in
                 SPLASH:*_NET_WM_WINDOW_TYPE_SPLASH*) echo "$w" ;;
-                MAIN:*_NET_WM_WINDOW_TYPE_SPLASH*) ;;
-                MAIN:*) echo "$w" ;;
+                MAIN:*_NET_WM_WINDOW_TYPE_SPLASH*) ;; # Qt adds NORMAL as a fallback
+                MAIN:*_NET_WM_WINDOW_TYPE_NORMAL*) echo "$w" ;;
             esac
         done
         return 0
     }
     # The splash comes first, alone.
     local splash=""
-    for _ in $(seq 100); do
+    for _ in $(seq 200); do
         splash=$(ours SPLASH | head -n 1)
         [ -n "$splash" ] && break
         sleep 0.05
