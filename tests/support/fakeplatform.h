@@ -38,8 +38,8 @@ public:
     QStringList messages;
     QHash<QString, QString> settingsStore;
     mutable QList<QStringList> settingsReads; // the keys, one list per opening of the store
-    QStringList settingsWrites;          // "key=value" in order
-    QList<QStringList> settingsRewrites; // the same, one list per rewrite of the store
+    QStringList settingsWrites;               // "key=value" in order
+    QList<QStringList> settingsRewrites;      // the same, one list per rewrite of the store
     QList<QPointer<QWidget>> keptOnTop;
     QList<QPointer<QWidget>> modalsShown;
     QList<Started> started;
