@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # A lambda connected without a context object runs after what it uses is gone:
-# clazy's connect-3arg-lambda check over every source of the program.
+# clazy's connect-3arg-lambda check over every source of the program and of its
+# tests, tools and benchmarks (where the last two contextless connects were).
 # Usage: clazy.sh BUILD_DIR (with compile_commands.json) SOURCE_DIR
 set -uo pipefail
 build=$1
 cd "$2" || exit 1
-mapfile -t files < <(find app platform conversion calculators clock -name '*.cpp' | sort)
+mapfile -t files < <(find app platform conversion calculators clock tests bench tools fuzz -name '*.cpp' | sort)
 out=$(printf '%s\n' "${files[@]}" |
       xargs -P"$(nproc)" -n4 clazy-standalone -p "$build" --checks=connect-3arg-lambda 2>&1)
 status=$?
