@@ -228,39 +228,61 @@ QByteArray withValues(const QByteArray& text, const QList<settings::Entry>& entr
         QByteArray bytes;
     };
     QList<Edit> edits;
-    QByteArray added;
+    QList<QByteArray> added; // each new key's line, without its line end
     for (qsizetype k = 0; k < names.size(); ++k) {
         if (const qsizetype i = layout.keyLines[k]; i >= 0)
             edits.append({readLine(text, lines[i]).valueAt, lines[i].end, values[k]});
         else
-            added += names[k].toByteArray() + '=' + values[k] + eol;
+            added.append(names[k].toByteArray() + '=' + values[k]);
     }
+    const auto linesEndingIn = [&added](const QByteArray& end) {
+        QByteArray bytes;
+        for (const QByteArray& line : added)
+            bytes += line + end;
+        return bytes;
+    };
     if (!added.isEmpty()) {
         if (layout.insertAfter >= 0) {
             const Line& after = lines[layout.insertAfter];
-            // The last line of the text may have no line end of its own.
-            edits.append({after.next, after.next, (after.next == after.end ? eol : "") + added});
+            // New lines end as the line they follow: a "\n" after a lone
+            // "\r" would join the two into one line end. The last line of
+            // the text may have no line end of its own.
+            const QByteArray end =
+                after.next == after.end ? eol : text.mid(after.end, after.next - after.end);
+            edits.append({after.next, after.next,
+                          (after.next == after.end ? eol : "") + linesEndingIn(end)});
         } else {
             QByteArray section;
             if (!lines.isEmpty()) {
                 const Line& last = lines.last();
                 if (last.next == last.end)
                     section += eol;
+                // The blank line ends as the line before it, for the same reason.
                 if (!trimmed(QByteArrayView(text).sliced(last.begin, last.end - last.begin))
                          .isEmpty())
-                    section += eol;
+                    section +=
+                        last.next == last.end ? eol : text.mid(last.end, last.next - last.end);
             }
             section += '[' + QByteArray(settings::kSection.data(), settings::kSection.size()) +
-                       ']' + eol + added;
+                       ']' + eol + linesEndingIn(eol);
             edits.append({text.size(), text.size(), section});
         }
     }
-    // From the end, so earlier offsets stay valid.
-    std::sort(edits.begin(), edits.end(),
-              [](const Edit& a, const Edit& b) { return a.from > b.from; });
-    QByteArray result = text;
-    for (const Edit& edit : edits)
-        result.replace(edit.from, edit.to - edit.from, edit.bytes);
+    // In the text's order. Two edits can start at one offset: an empty value
+    // on a last line with no line end, and the keys added after that line.
+    // The value is the earlier of the two, so the order they were listed in
+    // (values first) is kept.
+    std::stable_sort(edits.begin(), edits.end(),
+                     [](const Edit& a, const Edit& b) { return a.from < b.from; });
+    // One pass from the start: the time grows with the text's size alone.
+    QByteArray result;
+    qsizetype done = 0;
+    for (const Edit& edit : edits) {
+        result += QByteArrayView(text).sliced(done, edit.from - done);
+        result += edit.bytes;
+        done = edit.to;
+    }
+    result += QByteArrayView(text).sliced(done);
     return result;
 }
 

@@ -19,7 +19,8 @@ QStringList readValues(const QByteArray& text, const QList<settings::Key>& keys)
 
 // The text with each entry's line in [Options] given its new value. A key not
 // there yet gets a line after the section's last key, a missing section is
-// added at the end; new lines end the way the text's first line does.
+// added at the end. A new key's line ends as the line it follows; where that
+// has no line end, and in a new section, as the text's first line does.
 QByteArray withValues(const QByteArray& text, const QList<settings::Entry>& entries);
 
 } // namespace cirranox::ini

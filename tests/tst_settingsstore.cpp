@@ -446,6 +446,17 @@ void TestSettingsStore::handEditedFileKeepsEveryOtherByte_data()
     QTest::newRow("a key given twice: the last line counts and changes")
         << QByteArray("[Options]\nvantoreltop=1\nvantoreltop=900\n") << QPoint(117, 60)
         << QByteArray("[Options]\nvantoreltop=1\nvantoreltop=450\nvantorelleft=300\n");
+    // An editor that adds no final line end leaves this: the empty value and
+    // the added key sit at one offset.
+    QTest::newRow("an empty last value without a line end")
+        << QByteArray("[Options]\nvantoreltop=") << QPoint(117, 145)
+        << QByteArray("[Options]\nvantoreltop=450\nvantorelleft=300\n");
+    QTest::newRow("a new section after a last line ending in a lone CR")
+        << QByteArray("[Other]\na=1\r") << QPoint(117, 145)
+        << QByteArray("[Other]\na=1\r\r[Options]\nvantoreltop=450\nvantorelleft=300\n");
+    QTest::newRow("new keys end as the line they follow")
+        << QByteArray("[Options]\nalwaysontop=True\r\n") << QPoint(117, 145)
+        << QByteArray("[Options]\nalwaysontop=True\r\nvantoreltop=450\r\nvantorelleft=300\r\n");
     QTest::newRow("a section given twice: the last one takes new keys")
         << QByteArray("[Options]\nvantoreltop=900\n[Other]\nb=2\n[Options]\nalwaysontop=True\n")
         << QPoint(117, 60)
