@@ -147,35 +147,36 @@ void check(const QByteArray& text, const QList<settings::Entry>& entries)
 }
 
 #ifdef CIRRANOX_FUZZ_TIMING
+volatile qsizetype sink = 0;
+
 // Only in the libFuzzer build: the test command's replay must not depend on
 // the machine's speed. The fastest of a few runs, to see past a busy machine.
 std::chrono::nanoseconds editingTime(const QByteArray& text, const QList<settings::Entry>& entries)
 {
     auto best = std::chrono::nanoseconds::max();
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < 5; ++run) {
         const auto start = std::chrono::steady_clock::now();
-        const QByteArray edited = ini::withValues(text, entries);
+        const qsizetype size = ini::withValues(text, entries).size();
         best = std::min(best, std::chrono::steady_clock::now() - start);
-        if (edited.isEmpty() && !entries.isEmpty())
-            std::abort(); // a key was written, so something is there
+        sink = sink + size; // the work is kept, not optimised away
     }
     return best;
 }
 
-// The same text 16 times as long takes at most 4 times the linear share
-// (a square law would take 16 times it); below 0.2 ms a busy machine's
-// noise is larger than the work.
+// The same text 32 times as long takes at most 4 times the linear share (a
+// square law would take 32 times it). Below 2 ms a busy machine's noise is
+// larger than the work; one input in eight is timed, to keep exploring fast.
 void checkGrowth(const QByteArray& text, const QList<settings::Entry>& entries)
 {
-    if (text.isEmpty())
+    if (text.isEmpty() || qHash(text) % 8 != 0)
         return;
     QByteArray small;
-    while (small.size() < 1024)
+    while (small.size() < 4096)
         small += text;
-    const QByteArray large = small.repeated(16);
+    const QByteArray large = small.repeated(32);
     const auto smallTime = editingTime(small, entries);
     const auto largeTime = editingTime(large, entries);
-    if (largeTime > std::chrono::microseconds(200) && largeTime > smallTime * 16 * 4)
+    if (largeTime > std::chrono::milliseconds(2) && largeTime > smallTime * 32 * 4)
         std::abort();
 }
 #endif

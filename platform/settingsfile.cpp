@@ -21,17 +21,22 @@ namespace {
 
 constexpr QLatin1StringView kOrganization{"Cirranox"};
 
-QString folderPath(const QString& home)
-{
-    return home + u'/' + kOrganization;
-}
-
 QString filePath(const QString& home)
 {
-    return folderPath(home) + u'/' + settings::kApplication + QStringLiteral(".conf");
+    return home + u'/' + kOrganization + u'/' + settings::kApplication + QStringLiteral(".conf");
 }
 
 #ifdef Q_OS_UNIX
+QByteArray folderName()
+{
+    return QByteArray(kOrganization.data(), kOrganization.size());
+}
+
+QByteArray fileName()
+{
+    return QByteArray(settings::kApplication.data(), settings::kApplication.size()) + ".conf";
+}
+
 // Another Cirranox saving at the same moment holds the folder for a few
 // milliseconds; whatever holds it longer is not waited for.
 constexpr int kLockWaitMs = 1000;
@@ -44,42 +49,34 @@ constexpr int kLockWaitMs = 1000;
 class FolderLock
 {
 public:
-    FolderLock(const QByteArray& folder, int waitMs)
+    FolderLock(int folder, int waitMs)
     {
-        fd_ = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd_ < 0)
-            return;
         const QDeadlineTimer deadline(waitMs);
-        while (!(held_ = ::flock(fd_, LOCK_EX | LOCK_NB) == 0) && errno == EWOULDBLOCK &&
+        while (!(held_ = ::flock(folder, LOCK_EX | LOCK_NB) == 0) && errno == EWOULDBLOCK &&
                !deadline.hasExpired())
             QThread::msleep(10);
+        if (held_)
+            folder_ = folder;
     }
     ~FolderLock()
     {
-        if (fd_ >= 0)
-            ::close(fd_);
+        if (held_)
+            ::flock(folder_, LOCK_UN);
     }
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     bool held() const { return held_; }
 
 private:
-    int fd_ = -1;
+    int folder_ = -1;
     bool held_ = false;
 };
 
-QByteArray folderOf(const QByteArray& path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    return slash > 0 ? path.left(slash) : QByteArray("/");
-}
-
 // The one name a save's new file has before it is renamed into place; a kill
 // in between leaves only this, which the next start or save removes.
-QByteArray pendingName(const QByteArray& path)
+QByteArray pendingName(const QByteArray& name)
 {
-    const qsizetype slash = path.lastIndexOf('/');
-    return path.left(slash + 1) + '.' + path.mid(slash + 1) + ".new";
+    return '.' + name + ".new";
 }
 
 struct Contents
@@ -89,15 +86,11 @@ struct Contents
     struct stat st = {};
 };
 
-// Read only if it is still a regular file within the limit when opened (it
-// may have been swapped for a FIFO since it was looked at). Nothing when it
-// cannot be read; no bytes when it is missing.
-std::optional<Contents> readContents(const QString& path)
+// Read only if it is a regular file within the limit (it may have been
+// swapped for a FIFO since it was looked at). Nothing when it cannot be
+// read; no bytes when it is missing.
+std::optional<Contents> readContents(int fd)
 {
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? std::optional(Contents{}) : std::nullopt;
     Contents contents{true, {}, {}};
     bool ok = ::fstat(fd, &contents.st) == 0 && S_ISREG(contents.st.st_mode) &&
               contents.st.st_size <= kMaxStoreBytes;
@@ -111,32 +104,7 @@ std::optional<Contents> readContents(const QString& path)
             break;
         contents.bytes.append(buffer, n);
     }
-    ::close(fd);
     return ok ? std::optional(contents) : std::nullopt;
-}
-
-void removeFolders(const QList<QByteArray>& made)
-{
-    for (qsizetype i = made.size() - 1; i >= 0; --i)
-        ::rmdir(made[i].constData());
-}
-
-// The settings home and the program's folder in it, where missing; never a
-// folder above them, nor one at a link's target. The folders made, in order.
-std::optional<QList<QByteArray>> makeFolders(const QString& home)
-{
-    QList<QByteArray> made;
-    const QByteArray homeName = QFile::encodeName(home);
-    for (const QByteArray& folder : {homeName, QFile::encodeName(folderPath(home))}) {
-        // The settings home as the XDG rules make it, 0700.
-        if (::mkdir(folder.constData(), folder == homeName ? 0700 : 0777) == 0) {
-            made.append(folder);
-        } else if (errno != EEXIST) {
-            removeFolders(made);
-            return std::nullopt;
-        }
-    }
-    return made;
 }
 
 bool writeAll(int fd, const QByteArray& bytes)
@@ -152,79 +120,103 @@ bool writeAll(int fd, const QByteArray& bytes)
     return ::fsync(fd) == 0;
 }
 
-// `bytes` in place of the file at `path` in one step: written in full to a
-// file of no name in the same folder, which gets a name only when complete
-// and is renamed over the old file at once. Mode and owner as the old file's.
-bool replaceFile(const QByteArray& path, const QByteArray& bytes, const Contents& old)
+// A new file's contents and mode: the old file's mode bits without setuid,
+// setgid and sticky, and its group where the user may give it; a first file
+// 0666 less the umask, which the kernel takes off.
+bool fill(int fd, const QByteArray& bytes, const Contents& old)
 {
-    const QByteArray folder = folderOf(path);
-    const QByteArray pending = pendingName(path);
-    ::unlink(pending.constData());                // a kill's leftover; the lock is ours
-    const mode_t mode = old.exists ? 0600 : 0666; // until it is the old file's
-    int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-    const bool unnamed = fd >= 0;
-    if (!unnamed) // a file system without unnamed files
-        fd = ::open(pending.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd < 0)
-        return false;
     if (old.exists) {
-        // The owner too (root saving a user's file), then every mode bit,
-        // since a change of owner clears some.
-        [[maybe_unused]] const int owned = ::fchown(fd, old.st.st_uid, old.st.st_gid);
-        ::fchmod(fd, old.st.st_mode & 07777);
+        [[maybe_unused]] const int grouped = ::fchown(fd, uid_t(-1), old.st.st_gid);
+        if (::fchmod(fd, old.st.st_mode & 0777) != 0)
+            return false;
     }
-    bool ok = writeAll(fd, bytes);
-    if (ok && unnamed) {
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-        // Nothing to replace: the file appears whole in one step.
-        if (!old.exists && ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, path.constData(),
-                                    AT_SYMLINK_FOLLOW) == 0) {
-            ::close(fd);
-            return true;
-        }
-        ok = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, pending.constData(),
-                      AT_SYMLINK_FOLLOW) == 0;
-    }
-    // Renamed straight after it is named: the name a kill can leave behind
-    // stands for two system calls.
-    if (ok)
-        ok = ::rename(pending.constData(), path.constData()) == 0;
-    ::close(fd);
-    if (!ok)
-        ::unlink(pending.constData());
-    return ok;
+    return writeAll(fd, bytes);
 }
 
-bool save(const QString& path, const QList<settings::Entry>& entries)
+// Moves `from` to `to` in the folder; over an old file only where there is one.
+bool renameInto(int folder, const QByteArray& from, const QByteArray& to, bool over)
 {
-    const QByteArray native = QFile::encodeName(path);
-    const FolderLock lock(folderOf(native), kLockWaitMs);
-    // Read again under the lock: another Cirranox may have saved since.
-    const std::optional<Contents> old = readContents(path);
-    if (!old)
-        return false; // what cannot be read cannot be kept
-    const QByteArray bytes = ini::withValues(old->bytes, entries);
-    if (old->exists && bytes == old->bytes)
-        return true;
-    // A file its user may not write is left as it is (root may write it).
-    if (old->exists && ::access(native.constData(), W_OK) != 0)
+    if (over)
+        return ::renameat(folder, from.constData(), folder, to.constData()) == 0;
+    return ::renameat2(folder, from.constData(), folder, to.constData(), RENAME_NOREPLACE) == 0;
+}
+
+// `bytes` in place of the file `name` in `folder` in one step: written in
+// full to a file of no name in the same folder, which gets a name only when
+// complete and is renamed over the old file at once. Where a file cannot be
+// left unnamed or then named (no /proc in a build chroot), a named one takes
+// its part: a save is never lost for want of one way of writing.
+bool replaceFile(int folder, const QByteArray& name, const QByteArray& bytes, const Contents& old,
+                 const QByteArray& fdFolder)
+{
+    const QByteArray pending = pendingName(name);
+    ::unlinkat(folder, pending.constData(), 0);   // a kill's leftover; the lock is ours
+    const mode_t mode = old.exists ? 0600 : 0666; // until it is the old file's
+    if (UniqueFd unnamed(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+        unnamed.valid()) {
+        if (!fill(unnamed.get(), bytes, old))
+            return false; // a full disk: another way fares no better
+        const QByteArray self = fdFolder + '/' + QByteArray::number(unnamed.get());
+        // Nothing to replace: the file appears whole in one step, and never
+        // over one made meanwhile.
+        if (!old.exists) {
+            if (::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) ==
+                0)
+                return true;
+            if (errno == EEXIST)
+                return false;
+        } else if (::linkat(AT_FDCWD, self.constData(), folder, pending.constData(),
+                            AT_SYMLINK_FOLLOW) == 0) {
+            // Renamed straight after it is named: the name a kill can leave
+            // behind stands for two system calls.
+            if (renameInto(folder, pending, name, true))
+                return true;
+            ::unlinkat(folder, pending.constData(), 0);
+            return false;
+        }
+    }
+    const UniqueFd named(::openat(folder, pending.constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (!named.valid())
         return false;
-    return replaceFile(native, bytes, *old);
+    if (fill(named.get(), bytes, old) && renameInto(folder, pending, name, old.exists))
+        return true;
+    ::unlinkat(folder, pending.constData(), 0);
+    return false;
 }
 
 // What a save killed part way left, removed when no save is under way.
-void clearPending(const QString& path)
+void clearPending(const StorePlace& place)
 {
-    const QByteArray native = QFile::encodeName(path);
-    const FolderLock lock(folderOf(native), 0);
+    const FolderLock lock(place.folder.get(), 0);
     if (lock.held())
-        ::unlink(pendingName(native).constData());
+        ::unlinkat(place.folder.get(), pendingName(place.name).constData(), 0);
+}
+
+// Where a save may write: the folder and any file there the user's own.
+// Empty when it may; otherwise why not.
+QString refusal(const StorePlace& place)
+{
+    if (place.state == StorePlace::State::Refused)
+        return place.why;
+    if (place.state == StorePlace::State::Missing && place.throughLink)
+        return QStringLiteral("it is a link to a missing file, and a save makes no file through "
+                              "a link");
+    struct stat folder;
+    if (::fstat(place.folder.get(), &folder) != 0 || folder.st_uid != ::geteuid())
+        return QStringLiteral("its folder belongs to another user");
+    if (place.state != StorePlace::State::Missing && place.st.st_uid != ::geteuid())
+        return QStringLiteral("it belongs to another user");
+    return {};
 }
 #endif
 
 } // namespace
 
-SettingsFile::SettingsFile(std::optional<QString> configHome) : home_(std::move(configHome)) {}
+SettingsFile::SettingsFile(std::optional<QString> configHome, QByteArray fdFolder)
+    : home_(std::move(configHome)), fdFolder_(std::move(fdFolder))
+{
+}
 
 QStringList SettingsFile::read(const QList<settings::Key>& keys) const
 {
@@ -232,16 +224,18 @@ QStringList SettingsFile::read(const QList<settings::Key>& keys) const
 #ifdef Q_OS_UNIX
     if (!home_)
         return none;
-    const StoreFile file = inspectStoreFile(filePath(*home_));
-    if (file.state == StoreFile::State::Oversized) {
+    const StorePlace place = openStorePlace(*home_, folderName(), fileName());
+    if (place.state == StorePlace::State::Oversized) {
         // Kept for the user to look at; the next save starts a fresh file.
-        setStoreFileAside(file.path);
+        if (refusal(place).isEmpty())
+            setStoreFileAside(place);
         return none;
     }
-    if (file.state != StoreFile::State::Regular)
+    if (place.state != StorePlace::State::Regular)
         return none;
-    clearPending(file.path);
-    const std::optional<Contents> contents = readContents(file.path);
+    if (refusal(place).isEmpty())
+        clearPending(place);
+    const std::optional<Contents> contents = readContents(place.file.get());
     return contents ? ini::readValues(contents->bytes, keys) : none;
 #else
     return none;
@@ -253,27 +247,46 @@ bool SettingsFile::write(const QList<settings::Entry>& entries) const
 #ifdef Q_OS_UNIX
     if (!home_)
         return false;
-    StoreFile file = inspectStoreFile(filePath(*home_));
-    if (file.state == StoreFile::State::Oversized) {
-        // If it cannot move, nothing overwrites it.
-        if (setStoreFileAside(file.path).isEmpty())
-            return false;
-        file.state = StoreFile::State::Missing;
-    }
-    if (file.state == StoreFile::State::Unusable)
-        return false;
-    QList<QByteArray> made;
-    if (file.state == StoreFile::State::Missing && !file.throughLink) {
-        const std::optional<QList<QByteArray>> folders = makeFolders(*home_);
-        if (!folders)
-            return false;
-        made = *folders;
-    }
+    std::vector<MadeFolder> made;
+    StorePlace place = openStorePlace(*home_, folderName(), fileName(), &made);
     // A save that fails (a full disk) leaves no empty folder behind.
-    if (save(file.path, entries))
+    const auto failed = [&made] {
+        removeMadeFolders(made);
+        return false;
+    };
+    if (place.state == StorePlace::State::Unusable)
+        return failed();
+    if (const QString why = refusal(place); !why.isEmpty()) {
+        if (!std::exchange(told_, true))
+            qWarning("cirranox: %s was left as it is, so the settings were not saved: %s.",
+                     qPrintable(filePath(*home_)), qPrintable(why));
+        return failed();
+    }
+    // If it cannot move, nothing overwrites it.
+    if (place.state == StorePlace::State::Oversized && setStoreFileAside(place).isEmpty())
+        return failed();
+    const int folder = place.folder.get();
+    const FolderLock lock(folder, kLockWaitMs);
+    // Opened again under the lock: another Cirranox may have saved since.
+    std::optional<Contents> old = Contents{};
+    const UniqueFd now(::openat(folder, place.name.constData(),
+                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (now.valid())
+        old = readContents(now.get());
+    else if (errno != ENOENT)
+        old.reset();
+    // What cannot be read cannot be kept, nor another's file rewritten.
+    if (!old || (old->exists && old->st.st_uid != ::geteuid()))
+        return failed();
+    const QByteArray bytes = ini::withValues(old->bytes, entries);
+    if (old->exists && bytes == old->bytes)
         return true;
-    removeFolders(made);
-    return false;
+    // A file its user may not write is left as it is (root may write it).
+    if (old->exists && !(old->st.st_mode & S_IWUSR) && ::geteuid() != 0)
+        return failed();
+    if (replaceFile(folder, place.name, bytes, *old, fdFolder_))
+        return true;
+    return failed();
 #else
     Q_UNUSED(entries);
     return false;

@@ -1,11 +1,15 @@
 #pragma once
 // The per-user settings file on a Unix desktop, read and written by the
 // program itself rather than by QSettings: a save changes only the lines of
-// the keys it writes, keeps the file's mode and owner, replaces the file in
-// one rename, and never waits long for another program.
+// the keys it writes, keeps the file's mode (less setuid, setgid and sticky),
+// replaces the file in one rename, and never waits long for another program.
+// It writes only the user's own file in the user's own folder, reached
+// through no link another user could have made, and says once on stderr when
+// it leaves a file alone for that.
 
 #include "settingskeys.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,8 +22,10 @@ class SettingsFile
 {
 public:
     // The file Cirranox/Vantorel.conf under `configHome` (see configHome() in
-    // storefile.h); without one nothing is read or saved.
-    explicit SettingsFile(std::optional<QString> configHome);
+    // storefile.h); without one nothing is read or saved. A new file gets its
+    // name through `fdFolder`, the folder of the process's open files.
+    explicit SettingsFile(std::optional<QString> configHome,
+                          QByteArray fdFolder = QByteArrayLiteral("/proc/self/fd"));
 
     bool hasPlace() const { return home_.has_value(); }
     // Each key's value, in the keys' order; a missing key or file reads empty.
@@ -29,6 +35,8 @@ public:
 
 private:
     std::optional<QString> home_;
+    QByteArray fdFolder_;
+    mutable bool told_ = false; // a refusal said on stderr
 };
 
 } // namespace cirranox

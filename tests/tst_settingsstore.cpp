@@ -5,6 +5,7 @@
 #include "app/style.h"
 
 #include "platform/qtplatform.h"
+#include "platform/settingsfile.h"
 #include "platform/storefile.h"
 #include "tests/support/uifixture.h"
 
@@ -19,11 +20,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -103,6 +107,10 @@ QStringList snapshot()
                            .arg(QString::fromLatin1(
                                QCryptographicHash::hash(readRaw(path), QCryptographicHash::Sha1)
                                    .toHex()));
+            what += QStringLiteral(", owner %1:%2, mode %3")
+                        .arg(st.st_uid)
+                        .arg(st.st_gid)
+                        .arg(st.st_mode & 07777, 4, 8, QChar(u'0'));
         }
         entries.append(QDir(configHome()).relativeFilePath(path) + QStringLiteral(": ") + what);
     }
@@ -120,7 +128,81 @@ QByteArray paddedFile(qsizetype size)
     bytes.truncate(size - 1);
     return bytes + "\n";
 }
+
+// Another user and group; neither need be in the password file.
+constexpr uid_t kOtherUser = 1234;
+constexpr gid_t kOtherGroup = 1235;
+
+// The process acts as another user while this lives, through its effective
+// ids, as root may. Inactive when that cannot be had: not root, or root only
+// in name (fakeroot), where the other user could still read root's files.
+class ActingAs
+{
+public:
+    ActingAs(uid_t uid, gid_t gid)
+    {
+        if (::geteuid() != 0)
+            return;
+        QTemporaryDir probeFolder;
+        const QByteArray probe = QFile::encodeName(probeFolder.filePath("probe"));
+        const int made = ::open(probe.constData(), O_WRONLY | O_CREAT, 0600);
+        if (made < 0)
+            return;
+        ::close(made);
+        groups_.resize(std::max(::getgroups(0, nullptr), 0));
+        if (::getgroups(int(groups_.size()), groups_.data()) < 0)
+            return;
+        if (::setgroups(1, &gid) != 0 || ::setegid(gid) != 0 || ::seteuid(uid) != 0) {
+            restore();
+            return;
+        }
+        const int opened = ::open(probe.constData(), O_RDONLY);
+        active_ = opened < 0 && errno == EACCES;
+        if (opened >= 0)
+            ::close(opened);
+        if (!active_)
+            restore();
+    }
+    ~ActingAs()
+    {
+        if (active_)
+            restore();
+    }
+    ActingAs(const ActingAs&) = delete;
+    ActingAs& operator=(const ActingAs&) = delete;
+    bool active() const { return active_; }
+
+private:
+    void restore()
+    {
+        [[maybe_unused]] const int ids =
+            ::seteuid(0) + ::setegid(0) + ::setgroups(groups_.size(), groups_.data());
+    }
+    std::vector<gid_t> groups_;
+    bool active_ = false;
+};
+
+// Gives a file, folder or link itself (not what a link leads to) to a user.
+bool giveTo(const QString& path, uid_t uid, gid_t gid)
+{
+    return ::lchown(QFile::encodeName(path).constData(), uid, gid) == 0;
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+uid_t ownerOf(const QString& path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_uid : uid_t(-1);
+}
 #endif
+
+// What a refused save says on stderr, once.
+const QRegularExpression kRefusal("was left as it is, so the settings were not saved");
 
 // Sets an environment variable (or unsets it, given nothing) for one case.
 class EnvironmentSetting
@@ -190,7 +272,15 @@ private Q_SLOTS:
     void unusualFile();
     void handEditedFileKeepsEveryOtherByte_data();
     void handEditedFileKeepsEveryOtherByte();
-    void keepsModeAndOwner();
+    void keepsTheModeButNoSetIdBits_data();
+    void keepsTheModeButNoSetIdBits();
+    void firstFileIsOpenToAllLessTheUmask_data();
+    void firstFileIsOpenToAllLessTheUmask();
+    void savesWhenTheUnnamedFileCannotBeNamed();
+    void leavesAloneWhatAnotherUserCouldHaveMade_data();
+    void leavesAloneWhatAnotherUserCouldHaveMade();
+    void anotherUserSavesOnlyTheirOwn_data();
+    void anotherUserSavesOnlyTheirOwn();
     void linkedFoldersClimbAsTheSystemDoes();
     void staleOrBusyLockNeverHoldsTheEnd_data();
     void staleOrBusyLockNeverHoldsTheEnd();
@@ -309,8 +399,8 @@ void TestSettingsStore::unusualFile_data()
         << "link to link to fifo" << fallback << true;
     QTest::newRow("a link to a regular file is read and written through")
         << "link to file" << stored << false;
-    QTest::newRow("a link to a missing file is written through")
-        << "link to a missing file" << fallback << false;
+    QTest::newRow("a link to a missing file makes no file through it")
+        << "link to a missing file" << fallback << true;
     QTest::newRow("a link into missing folders makes none of them")
         << "link to a missing folder" << fallback << true;
     QTest::newRow("a file at the limit is read") << "at limit" << stored << false;
@@ -352,6 +442,8 @@ void TestSettingsStore::unusualFile()
         writeRaw(oversized);
     }
     const QStringList before = snapshot();
+    if (kind == "link to a missing file")
+        QTest::ignoreMessage(QtWarningMsg, kRefusal);
 
     StorePlatform platform;
     QCOMPARE(runOnce(platform, QPoint(20, 30)).loadedAt, loadedAt);
@@ -360,7 +452,7 @@ void TestSettingsStore::unusualFile()
         QCOMPARE(snapshot(), before);
         return;
     }
-    if (kind == "link to file" || kind == "link to a missing file") {
+    if (kind == "link to file") {
         QCOMPARE(QFileInfo(file()).symLinkTarget(), target);
         QVERIFY(readRaw(target).contains("vantorelleft=300"));
     } else if (kind == "over limit") {
@@ -479,25 +571,255 @@ void TestSettingsStore::handEditedFileKeepsEveryOtherByte()
              QStringList({"Vantorel.conf"}));
 }
 
-void TestSettingsStore::keepsModeAndOwner()
+void TestSettingsStore::keepsTheModeButNoSetIdBits_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<bool>("namedThroughProc"); // false: the unnamed file cannot be named
+    for (const bool proc : {true, false}) {
+        const char* way = proc ? "" : ", named another way";
+        QTest::addRow("0640 stays 0640%s", way) << 0640 << 0640 << proc;
+        QTest::addRow("0604 stays 0604%s", way) << 0604 << 0604 << proc;
+        QTest::addRow("setuid 04755 becomes 0755%s", way) << 04755 << 0755 << proc;
+        QTest::addRow("setgid 02775 becomes 0775%s", way) << 02775 << 0775 << proc;
+        QTest::addRow("sticky 01666 becomes 0666%s", way) << 01666 << 0666 << proc;
+    }
+    // Only root may write a file its mode makes read-only.
+    QTest::newRow("read-only 0444 stays 0444 when root saves") << 0444 << 0444 << true;
+}
+
+void TestSettingsStore::keepsTheModeButNoSetIdBits()
 {
 #ifdef Q_OS_UNIX
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QFETCH(bool, namedThroughProc);
+    if (before == 0444 && ::geteuid() != 0)
+        QSKIP("only root writes a read-only file");
     writeRaw("[Options]\nvantoreltop=900\n");
-    const QByteArray native = QFile::encodeName(file());
-    // Another user's file that root saves over, made read-only by its owner.
-    if (::chown(native.constData(), 1234, 1235) != 0)
-        QSKIP("needs root, to give the file to another user");
-    QCOMPARE(::chmod(native.constData(), 0444), 0);
-    StorePlatform platform;
-    runOnce(platform, QPoint(20, 30));
-    QCOMPARE(readRaw(), QByteArray("[Options]\nvantoreltop=450\nvantorelleft=300\n"));
-    struct stat st;
-    QCOMPARE(::stat(native.constData(), &st), 0);
-    QCOMPARE(st.st_mode & 07777, mode_t(0444));
-    QCOMPARE(st.st_uid, uid_t(1234));
-    QCOMPARE(st.st_gid, gid_t(1235));
+    QCOMPARE(::chmod(QFile::encodeName(file()).constData(), mode_t(before)), 0);
+    const SettingsFile settings(configHome(), namedThroughProc ? QByteArrayLiteral("/proc/self/fd")
+                                                               : QByteArrayLiteral("/nowhere"));
+    QVERIFY(settings.write({{settings::kWindowTop, QStringLiteral("450")}}));
+    QCOMPARE(readRaw(), QByteArray("[Options]\nvantoreltop=450\n"));
+    QCOMPARE(modeOf(file()), mode_t(after));
+    QCOMPARE(ownerOf(file()), ::geteuid());
 #else
-    QSKIP("Unix modes and owners");
+    QSKIP("Unix modes");
+#endif
+}
+
+void TestSettingsStore::firstFileIsOpenToAllLessTheUmask_data()
+{
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("namedThroughProc");
+    for (const bool proc : {true, false}) {
+        const char* way = proc ? "" : ", named another way";
+        QTest::addRow("umask 022 gives 0644%s", way) << 022 << 0644 << proc;
+        QTest::addRow("umask 027 gives 0640%s", way) << 027 << 0640 << proc;
+        QTest::addRow("umask 077 gives 0600%s", way) << 077 << 0600 << proc;
+        QTest::addRow("umask 002 gives 0664%s", way) << 002 << 0664 << proc;
+        QTest::addRow("umask 000 gives 0666%s", way) << 000 << 0666 << proc;
+    }
+}
+
+void TestSettingsStore::firstFileIsOpenToAllLessTheUmask()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(int, umask);
+    QFETCH(int, mode);
+    QFETCH(bool, namedThroughProc);
+    const SettingsFile settings(configHome(), namedThroughProc ? QByteArrayLiteral("/proc/self/fd")
+                                                               : QByteArrayLiteral("/nowhere"));
+    const mode_t was = ::umask(mode_t(umask));
+    const bool written = settings.write({{settings::kWindowTop, QStringLiteral("450")}});
+    ::umask(was);
+    QVERIFY(written);
+    QCOMPARE(readRaw(), QByteArray("\n[Options]\nvantoreltop=450\n").mid(1));
+    QCOMPARE(modeOf(file()), mode_t(mode));
+#else
+    QSKIP("Unix modes");
+#endif
+}
+
+// A build chroot without /proc: the unnamed file opens but cannot be named
+// there, and a named one takes its place, first file or not.
+void TestSettingsStore::savesWhenTheUnnamedFileCannotBeNamed()
+{
+#ifdef Q_OS_UNIX
+    const SettingsFile settings(configHome(), "/nowhere");
+    QVERIFY(settings.write({{settings::kWindowTop, QStringLiteral("900")}}));
+    QCOMPARE(settings.read({settings::kWindowTop}), QStringList({"900"}));
+    QVERIFY(settings.write(
+        {{settings::kWindowTop, QStringLiteral("450")}, {settings::kWindowLeft, "300"}}));
+    QCOMPARE(readRaw(), QByteArray("[Options]\nvantoreltop=450\nvantorelleft=300\n"));
+    QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList({"Vantorel.conf"}));
+#else
+    QSKIP("unnamed files as Linux has them");
+#endif
+}
+
+void TestSettingsStore::leavesAloneWhatAnotherUserCouldHaveMade_data()
+{
+    // Who owns each thing laid out under the settings home: "mine" (the user
+    // running the tests) or "theirs". The home is given to the test as a
+    // path under elsewhere().
+    QTest::addColumn<QString>("layout");
+    QTest::newRow("a link of theirs in their folder to a private file of mine")
+        << "their folder, their link to my secret";
+    QTest::newRow("a link of mine in their folder") << "their folder, my link to my secret";
+    QTest::newRow("a link of theirs in my folder") << "my folder, their link to my secret";
+    QTest::newRow("a link of theirs to a large file of mine is not set aside")
+        << "their folder, their link to my large file";
+    QTest::newRow("a link of theirs to a missing file in a system folder makes none")
+        << "their folder, their link to a missing file";
+    QTest::newRow("a file of theirs in my folder") << "my folder, their file";
+    QTest::newRow("a file of mine in their folder") << "their folder, my file";
+    QTest::newRow("a large file of theirs is not set aside") << "my folder, their large file";
+    QTest::newRow("a settings home that is a link of theirs") << "their link as the home";
+    QTest::newRow("my link into their folder") << "my link as the home, into their folder";
+    QTest::newRow("my link to their file") << "my folder, my link to their file";
+}
+
+// Root saving through a settings home that another user controls (su
+// without "-" keeps XDG_CONFIG_HOME): nothing changes, anywhere, and the
+// refusal is said once.
+void TestSettingsStore::leavesAloneWhatAnotherUserCouldHaveMade()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, layout);
+    const QString base = elsewhere();
+    QVERIFY(QDir().mkpath(base + "/sys"));
+    const QString secret = base + "/secret";
+    writeRaw("my secret\n", secret);
+    QCOMPARE(::chmod(QFile::encodeName(secret).constData(), 0600), 0);
+    const QString large = base + "/large";
+    writeRaw(paddedFile(100 * 1024), large);
+    QString home = base + "/home";
+    const QString program = home + "/Cirranox";
+    const QString conf = program + "/Vantorel.conf";
+    QVERIFY(QDir().mkpath(program));
+    const auto theirs = [](const QString& path) { return giveTo(path, kOtherUser, kOtherGroup); };
+    if (!theirs(program) || !giveTo(program, ::geteuid(), ::getegid()))
+        QSKIP("needs root, to give files to another user");
+
+    if (layout.startsWith("their folder"))
+        QVERIFY(theirs(program));
+    if (layout.endsWith("link to my secret")) {
+        QVERIFY(QFile::link(secret, conf));
+    } else if (layout.endsWith("link to my large file")) {
+        QVERIFY(QFile::link(large, conf));
+    } else if (layout.endsWith("link to a missing file")) {
+        QVERIFY(QFile::link(base + "/sys/ld.so.preload", conf));
+    } else if (layout == "my folder, my link to their file") {
+        const QString their = base + "/their.conf";
+        writeRaw("[Options]\nvantoreltop=900\n", their);
+        QVERIFY(theirs(their));
+        QVERIFY(QFile::link(their, conf));
+    } else if (layout.endsWith("large file")) {
+        writeRaw(paddedFile(100 * 1024), conf);
+    } else {
+        writeRaw("[Options]\nvantoreltop=900\n", conf);
+    }
+    if (layout.contains("their link to") || layout == "my folder, their file" ||
+        layout == "my folder, their large file")
+        QVERIFY(theirs(conf));
+    if (layout == "their link as the home") {
+        QVERIFY(QFile::link(home, base + "/linked"));
+        QVERIFY(theirs(base + "/linked"));
+        home = base + "/linked";
+    } else if (layout == "my link as the home, into their folder") {
+        QVERIFY(theirs(home));
+        QVERIFY(QFile::link(home, base + "/linked"));
+        home = base + "/linked";
+    }
+    const QStringList before = snapshot();
+
+    QTest::ignoreMessage(QtWarningMsg, kRefusal);
+    const SettingsFile settings(home);
+    QVERIFY(!settings.write({{settings::kWindowTop, QStringLiteral("450")}}));
+    QTest::failOnWarning(kRefusal);
+    QVERIFY(!settings.write({{settings::kAlwaysOnTop, QStringLiteral("True")}}));
+    settings.read({settings::kWindowTop}); // sets nothing aside either
+    QCOMPARE(snapshot(), before);
+    QVERIFY(!QFileInfo::exists(base + "/sys/ld.so.preload"));
+#else
+    QSKIP("Unix owners and links");
+#endif
+}
+
+void TestSettingsStore::anotherUserSavesOnlyTheirOwn_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::newRow("their own linked dotfiles are read and written through") << "dotfiles";
+    QTest::newRow("a first file is theirs") << "first file";
+    // Before, the rename made it the saver's.
+    QTest::newRow("a file of a third user in their folder is left alone, though they may write it")
+        << "a third user's file";
+}
+
+// As a user who is not root, through the real effective ids.
+void TestSettingsStore::anotherUserSavesOnlyTheirOwn()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, layout);
+    QTemporaryDir top;
+    QCOMPARE(::chmod(QFile::encodeName(top.path()).constData(), 0755), 0);
+    const QString home = top.filePath("home");
+    const QString dotfiles = home + "/dotfiles";
+    const QString target = layout == "dotfiles" ? dotfiles + "/private/Vantorel.conf"
+                                                : home + "/.config/Cirranox/Vantorel.conf";
+    if (layout == "dotfiles") {
+        QVERIFY(QDir().mkpath(dotfiles + "/config/Cirranox"));
+        QVERIFY(QDir().mkpath(dotfiles + "/private"));
+        writeRaw("[Options]\nvantoreltop=900\n", target);
+        QVERIFY(QFile::link("dotfiles/config", home + "/.config"));
+        QVERIFY(QFile::link("../../private/Vantorel.conf",
+                            dotfiles + "/config/Cirranox/Vantorel.conf"));
+    } else {
+        QVERIFY(QDir().mkpath(home + "/.config/Cirranox"));
+        if (layout == "a third user's file")
+            writeRaw("[Options]\nvantoreltop=900\n", target);
+    }
+    QDirIterator it(home, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    bool given = giveTo(home, kOtherUser, kOtherGroup);
+    while (given && it.hasNext())
+        given = giveTo(it.next(), kOtherUser, kOtherGroup);
+    if (layout == "a third user's file") {
+        given = given && giveTo(target, kOtherUser + 1, kOtherGroup + 1);
+        QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0666), 0);
+    }
+    if (!given)
+        QSKIP("needs root, to act as another user");
+    const QByteArray was = readRaw(target);
+    bool written = false;
+    {
+        const ActingAs other(kOtherUser, kOtherGroup);
+        if (!other.active())
+            QSKIP("needs root that can act as another user (not fakeroot)");
+        if (layout == "a third user's file")
+            QTest::ignoreMessage(QtWarningMsg, kRefusal);
+        const SettingsFile settings(home + "/.config");
+        written = settings.write({{settings::kWindowTop, QStringLiteral("450")}});
+    }
+    if (layout == "a third user's file") {
+        QVERIFY(!written);
+        QCOMPARE(readRaw(target), was);
+        QCOMPARE(ownerOf(target), kOtherUser + 1);
+        return;
+    }
+    QVERIFY(written);
+    QCOMPARE(readRaw(target), QByteArray("[Options]\nvantoreltop=450\n"));
+    QCOMPARE(ownerOf(target), kOtherUser);
+    if (layout == "dotfiles") {
+        QVERIFY(QFileInfo(home + "/.config").isSymLink());
+        QVERIFY(QFileInfo(dotfiles + "/config/Cirranox/Vantorel.conf").isSymLink());
+    }
+#else
+    QSKIP("Unix owners and links");
 #endif
 }
 
