@@ -4,6 +4,7 @@
 
 #include "platform/endsignals.h"
 #include "platform/qtplatform.h"
+#include "platform/searchpath.h"
 #include "platform/utf8locale.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@ int main(int argc, char* argv[])
     // First of all, so a SIGTERM from a session manager while Qt starts still
     // ends the program as File > Exit does, with status 0.
     cirranox::catchEndSignals();
+    // Before Qt, whose D-Bus connection may start a helper through PATH.
+    cirranox::keepOnlyAbsoluteSearchPath();
     cirranox::useUtf8Locale();
     if (const std::optional<int> status = cirranox::handleCommandLine(argc, argv))
         return *status;

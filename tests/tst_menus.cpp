@@ -10,6 +10,8 @@
 #include "app/referencewindow.h"
 #include "app/style.h"
 
+#include "platform/searchpath.h"
+
 #include "tests/support/uifixture.h"
 
 #include <QAction>
@@ -70,6 +72,8 @@ private Q_SLOTS:
     void calculatorStart();
     void calculatorOnPath_data();
     void calculatorOnPath();
+    void searchPathKeepsOnlyAbsoluteEntries_data();
+    void searchPathKeepsOnlyAbsoluteEntries();
     void referenceWindows_data();
     void referenceWindows();
     void referencePagesAgree();
@@ -284,6 +288,43 @@ void TestMenus::calculatorOnPath()
              QString(started).replace('@', root));
 #else
     QSKIP("the search applies to Linux desktops");
+#endif
+}
+
+void TestMenus::searchPathKeepsOnlyAbsoluteEntries_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QByteArray>("kept"); // empty: PATH is removed
+    QTest::newRow("absolute entries stay in order")
+        << QByteArray("/usr/local/bin:/usr/bin:/bin") << QByteArray("/usr/local/bin:/usr/bin:/bin");
+    QTest::newRow("a dot first") << QByteArray(".:/usr/bin") << QByteArray("/usr/bin");
+    QTest::newRow("an empty entry first") << QByteArray(":/usr/bin") << QByteArray("/usr/bin");
+    QTest::newRow("an empty entry between")
+        << QByteArray("/usr/bin::/bin") << QByteArray("/usr/bin:/bin");
+    QTest::newRow("an empty entry last") << QByteArray("/usr/bin:") << QByteArray("/usr/bin");
+    QTest::newRow("folders named relatively")
+        << QByteArray("bin:/usr/bin:../tools:./x") << QByteArray("/usr/bin");
+    QTest::newRow("only a dot") << QByteArray(".") << QByteArray();
+    QTest::newRow("only empty entries") << QByteArray("::") << QByteArray();
+}
+
+// The program's own PATH, which everything it starts inherits.
+void TestMenus::searchPathKeepsOnlyAbsoluteEntries()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, kept);
+    QCOMPARE(absoluteSearchPath(path).value_or(QByteArray()), kept);
+    const QByteArray old = qgetenv("PATH");
+    qputenv("PATH", path);
+    keepOnlyAbsoluteSearchPath();
+    const bool set = qEnvironmentVariableIsSet("PATH");
+    const QByteArray now = qgetenv("PATH");
+    qputenv("PATH", old);
+    QCOMPARE(set, !kept.isEmpty());
+    QCOMPARE(now, kept);
+#else
+    QSKIP("the search path as Unix has it");
 #endif
 }
 
