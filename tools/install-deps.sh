@@ -19,10 +19,23 @@ done
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-# Another apt (unattended upgrades on a fresh machine) may hold the dpkg lock:
-# wait for it, up to ten minutes, instead of failing at once.
-wait_lock=(-o DPkg::Lock::Timeout=600)
+# Another apt (unattended upgrades on a fresh machine) may hold the dpkg lock
+# or the package lists' lock: wait for either, up to ten minutes, instead of
+# failing at once. apt waits for the dpkg lock itself; for the lists' lock
+# "apt-get update" has no such option, so it is tried again while that lock
+# is what stops it.
+wait_seconds=600
+wait_lock=(-o DPkg::Lock::Timeout=$wait_seconds)
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get "${wait_lock[@]}" update -qq
+deadline=$((SECONDS + wait_seconds))
+until errors=$("${sudo[@]}" apt-get "${wait_lock[@]}" update -qq 2>&1 >/dev/null); do
+    if ! grep -q 'lists/lock' <<<"$errors" || [ $SECONDS -ge $deadline ]; then
+        echo "$errors" >&2
+        exit 1
+    fi
+    [ -n "${told:-}" ] || { echo "Waiting for another apt to release the package lists..."; told=1; }
+    sleep 2
+done
+[ -z "$errors" ] || echo "$errors" >&2
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${wait_lock[@]}" install -y -qq \
     --no-install-recommends "${missing[@]}"
