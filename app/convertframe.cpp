@@ -213,6 +213,7 @@ void ConvertFrame::convert()
 {
     const QString text = ui->inp->text();
     if (text.isEmpty()) {
+        clearAnswer();
         platform().showMessage(this, kEmptyMessage);
         ui->inp->setFocus();
         return;
@@ -220,10 +221,12 @@ void ConvertFrame::convert()
     const NumberReading reading = platform().readNumber(text);
     const std::optional<double> x = reading.value;
     if (reading.problem == NumberReading::Problem::NotANumber) {
+        clearAnswer();
         platform().showMessage(this, kInvalidMessage);
         return;
     }
     if (!x) {
+        clearAnswer();
         platform().showMessage(this,
                                numberProblemMessage(reading, tr("value"), platform().locale()));
         return;
@@ -249,13 +252,15 @@ void ConvertFrame::convert()
         showConversion(kind);
         break;
     case S::NoCompassPoint:
-        // As the other input errors: a message, and the frame keeps what it shows.
+        clearAnswer();
         platform().showMessage(this, kBearingMessage);
         break;
     case S::TooLarge:
+        clearAnswer();
         platform().showMessage(this, kTooLargeMessage);
         break;
     case S::BelowAbsoluteZero:
+        clearAnswer();
         platform().showMessage(
             this, tr("The temperature cannot be below absolute zero, %1 %2.")
                       .arg(formatNumberBrief(absoluteZero(*inputScale(kind.id)),
@@ -283,6 +288,11 @@ void ConvertFrame::reset()
 void ConvertFrame::clear()
 {
     ui->inp->clear();
+    clearAnswer();
+}
+
+void ConvertFrame::clearAnswer()
+{
     ui->outp->clear();
     if (!ui->outp->accessibleDescription().isEmpty())
         ui->outp->setAccessibleDescription(QString());

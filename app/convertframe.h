@@ -52,6 +52,9 @@ private:
     // Shows the kind's units, says in the output's description which
     // conversion ran, and announces the result.
     void showConversion(const ConversionKind& kind);
+    // Empties the output, its description and both unit labels: a refused
+    // input leaves no earlier answer beside it.
+    void clearAnswer();
     // The Output box's grey with black text where the palette is light; a
     // grey of the palette's own with its text where it is dark.
     void colourOutput();

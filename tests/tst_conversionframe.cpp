@@ -358,7 +358,9 @@ void TestConversionFrame::badInput()
     win.inp()->setText(text);
     QTest::mouseClick(convert, Qt::LeftButton);
     QCOMPARE(win.platform.messages, QStringList{message});
-    QCOMPARE(win.frame(), QStringList({text, "29.92", "mb", "in of Hg"}));
+    // No earlier answer stays beside the refused input.
+    QCOMPARE(win.frame(), QStringList({text, "", "", ""}));
+    QCOMPARE(win.outp()->accessibleDescription(), QString());
     QCOMPARE(QApplication::focusWidget(),
              focusToInput ? static_cast<QWidget*>(win.inp()) : static_cast<QWidget*>(convert));
     QCOMPARE(win.selected(), QStringList{"mbin"});
@@ -389,7 +391,7 @@ void TestConversionFrame::bearingInDegrees()
         win.platform.messages.clear();
         win.convert(outside);
         QCOMPARE(win.platform.messages, QStringList{"A bearing must be from 0 to 360 degrees."});
-        QCOMPARE(win.frame(), QStringList({outside, "SSW", "°", ""}));
+        QCOMPARE(win.frame(), QStringList({outside, "", "", ""}));
     }
 }
 
@@ -428,6 +430,10 @@ void TestConversionFrame::unusableNumbers_data()
         << german << 1 << "cf"
         << "-273,16"
         << "The temperature cannot be below absolute zero, -273,15 °C.";
+    QTest::newRow("-500 F is below absolute zero")
+        << c << 1 << "fc"
+        << "-500"
+        << "The temperature cannot be below absolute zero, -459.67 °F.";
     QTest::newRow("-5 K is below absolute zero")
         << c << 1 << "kf"
         << "-5"
@@ -446,13 +452,14 @@ void TestConversionFrame::unusableNumbers()
     QVERIFY(win.ready());
     win.pick(tab, option);
     win.convert("37");
-    QStringList kept = win.frame();
+    QVERIFY(!win.outp()->text().isEmpty());
     win.convert(text);
     QCOMPARE(win.platform.messages, QStringList{message});
-    kept[0] = text;
-    QCOMPARE(win.frame(), kept);
+    // No earlier answer stays beside the refused input.
+    QCOMPARE(win.frame(), QStringList({text, "", "", ""}));
+    QCOMPARE(win.outp()->accessibleDescription(), QString());
     // The window goes on working.
-    win.convert("-40");
+    win.convert("300");
     QVERIFY(!win.outp()->text().isEmpty());
 }
 
