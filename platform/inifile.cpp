@@ -1,5 +1,7 @@
 #include "inifile.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 
 namespace cirranox::ini {
@@ -125,12 +127,20 @@ int hexDigit(char c)
     return -1;
 }
 
+// QString::fromUtf8 drops a byte order mark at the start; in a value it is
+// one of the value's characters, as it was written.
+QString textOf(QByteArrayView utf8)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(utf8);
+}
+
 // A plain value as it stands; a quoted one without its quotes and escapes.
 QString decodeValue(QByteArrayView raw)
 {
     raw = trimmed(raw);
     if (!raw.startsWith('"'))
-        return QString::fromUtf8(raw);
+        return textOf(raw);
     QByteArray out;
     for (qsizetype i = 1; i < raw.size() && raw[i] != '"'; ++i) {
         if (raw[i] != '\\' || i + 1 == raw.size()) {
@@ -151,7 +161,7 @@ QString decodeValue(QByteArrayView raw)
         } else
             out += escaped;
     }
-    return QString::fromUtf8(out);
+    return textOf(out);
 }
 
 // Quoted only when the plain form would not read back the same: blanks at an
