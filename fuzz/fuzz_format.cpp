@@ -1,8 +1,10 @@
 // Every double the formulas can produce, by its bit pattern: formatting never
-// crashes, shows no exponent or grouping, and reads back within half a step.
+// crashes, shows no exponent or grouping, and reads back within half a step
+// and the 15 significant digits (of the value or of 1000) it is taken to first.
 
 #include "platform/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -28,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 std::abort();
         const auto back = parseNumber(shown);
         const double step = decimals == 0 ? 1.0 : decimals == 1 ? 0.1 : 0.01;
-        if (!back || std::fabs(*back - value) > step / 2 + std::fabs(value) * 1e-15)
+        if (!back ||
+            std::fabs(*back - value) > step / 2 + std::max(std::fabs(value), 1000.0) * 1e-14)
             std::abort();
     }
     return 0;

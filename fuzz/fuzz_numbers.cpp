@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (!back)
                 std::abort(); // what we show must read back as a number
             const double step = decimals == 0 ? 1.0 : decimals == 1 ? 0.1 : 0.01;
-            if (std::fabs(*back - *value) > step / 2 + std::fabs(*value) * 1e-15)
+            if (std::fabs(*back - *value) > step / 2 + std::max(std::fabs(*value), 1000.0) * 1e-14)
                 std::abort();
         }
         if (parseNumber(numberToText(*value)) != value)

@@ -154,6 +154,37 @@ bool looksGrouped(QStringView text, QChar localePoint)
     return i == text.size();
 }
 
+// A result's last binary digit is not a decimal the user wrote: 170 - 273.15
+// is -103.14999999999998 as a double, where the user's own sum gives
+// -103.15. The shortest digits (d.ddd × 10^exp10) are rounded, half away
+// from zero, to 15 significant digits (DBL_DIG) of the result or of 1000,
+// whichever is larger: the formulas' constants (273.15, 459.67) and the
+// user's inputs are that large, and their error survives in a small
+// difference of them (-273 + 273.15 is 0.14999999999998726).
+void snapToWrittenDecimal(std::string& digits, int& exp10)
+{
+    constexpr int kDigits = 15;
+    constexpr int kFloorExponent = 3; // 1000
+    const int keep = kDigits - (std::max(exp10, kFloorExponent) - exp10);
+    if (keep < 0 || int(digits.size()) <= keep)
+        return;
+    const bool up = digits[std::size_t(keep)] >= '5';
+    digits.resize(std::size_t(keep));
+    if (up) {
+        int k = keep - 1;
+        while (k >= 0 && digits[std::size_t(k)] == '9')
+            digits[std::size_t(k--)] = '0';
+        if (k >= 0) {
+            ++digits[std::size_t(k)];
+        } else {
+            digits.insert(digits.begin(), '1');
+            ++exp10;
+        }
+    }
+    if (digits.empty())
+        digits = "0";
+}
+
 } // namespace
 
 NumberReading readNumber(QStringView typed, const QLocale& locale)
@@ -227,7 +258,8 @@ QString formatNumber(double value, NumberPattern pattern, const QLocale& locale)
     for (std::size_t k = 0; k < ePos; ++k)
         if (sci[k] != '.')
             digits += sci[k];
-    const int exp10 = std::stoi(sci.substr(ePos + 1));
+    int exp10 = std::stoi(sci.substr(ePos + 1));
+    snapToWrittenDecimal(digits, exp10);
 
     // Place the digits on a fixed grid: intPart.fracPart, with exactly
     // `decimals` fraction digits plus one guard digit for rounding.

@@ -53,9 +53,12 @@ inline std::optional<double> parseNumber(QStringView text, const QLocale& locale
 QString numberProblemMessage(const NumberReading& reading, const QString& what,
                              const QLocale& locale);
 
-// Fixed-point text with 0, 1 or 2 decimals. The shortest decimal that reads back
-// as the same double is what gets rounded, half away from zero, so 273.15 shows
-// "273.2" as the user would round it. No grouping, never an exponent, an ASCII
+// Fixed-point text with 0, 1 or 2 decimals, rounded half away from zero on the
+// decimal the user would write: the shortest decimal that reads back as the
+// same double, first taken to 15 significant digits of the value or of 1000,
+// whichever is larger, so a last-bit error of the arithmetic is not taken for
+// a digit. 273.15 shows "273.2", and so does 0.1 + 273.15 (273.25); 170 -
+// 273.15, -103.14999999999998 as a double, shows "-103.2". No grouping, never an exponent, an ASCII
 // minus for a negative result; a result that rounds to zero shows no minus.
 // The decimal separator and the digits are the locale's (Arabic-Indic in
 // ar_EG, as its clock shows them). Not-finite values give an empty text.

@@ -122,6 +122,35 @@ void TestConversion::shownResult_data()
     QTest::newRow("373.17 K is 212.0 F")
         << KelvinToFahrenheit << 373.17 << "212.0" << "°K" << "°F" << number;
 
+    // At a tie on the decimal as written, half away from zero, whatever
+    // the last bit of the double: a row for each conversion.
+    QTest::newRow("1.67 F is -16.85 C, shown -16.9") << FahrenheitToCelsius << 1.67 << "-16.9" << "°F" << "°C" << number;
+    QTest::newRow("-24.25 C is -11.65 F, shown -11.7") << CelsiusToFahrenheit << -24.25 << "-11.7" << "°C" << "°F" << number;
+    QTest::newRow("0.25 C is 32.45 F, shown 32.5") << CelsiusToFahrenheit << 0.25 << "32.5" << "°C" << "°F" << number;
+    QTest::newRow("0.5 F is 255.65 K, shown 255.7") << FahrenheitToKelvin << 0.5 << "255.7" << "°F" << "°K" << number;
+    QTest::newRow("-99.4 F is 200.15 K, shown 200.2") << FahrenheitToKelvin << -99.4 << "200.2" << "°F" << "°K" << number;
+    QTest::newRow("17.4 K is -428.35 F, shown -428.4") << KelvinToFahrenheit << 17.4 << "-428.4" << "°K" << "°F" << number;
+    QTest::newRow("170 K is -103.15 C, shown -103.2") << KelvinToCelsius << 170.0 << "-103.2" << "°K" << "°C" << number;
+    QTest::newRow("0.1 C is 273.25 K, shown 273.3") << CelsiusToKelvin << 0.1 << "273.3" << "°C" << "°K" << number;
+    QTest::newRow("0.2 C is 273.35 K, shown 273.4") << CelsiusToKelvin << 0.2 << "273.4" << "°C" << "°K" << number;
+    QTest::newRow("-273 C is 0.15 K, shown 0.2") << CelsiusToKelvin << -273.0 << "0.2" << "°C" << "°K" << number;
+    QTest::newRow("0.0575 mph is 0.05 kts, shown 0.1") << MphToKnots << 0.0575 << "0.1" << "mph" << "kts" << number;
+    QTest::newRow("3 kts is 3.45 mph, shown 3.5") << KnotsToMph << 3.0 << "3.5" << "kts" << "mph" << number;
+    QTest::newRow("5 mph is 8.05 km/h, shown 8.1") << MphToKmh << 5.0 << "8.1" << "mph" << "km/h" << number;
+    QTest::newRow("750 km/h is 466.05 mph, shown 466.1") << KmhToMph << 750.0 << "466.1" << "km/h" << "mph" << number;
+    QTest::newRow("156.25 mph is 69.85 m/s, shown 69.9") << MphToMs << 156.25 << "69.9" << "mph" << "m/s" << number;
+    QTest::newRow("50000 knots is 25739.55 m/s, shown 25739.6") << KnotsToMs << 50000.0 << "25739.6" << "knots" << "m/s" << number;
+    QTest::newRow("2500 m/s is 5592.35 mph, shown 5592.4") << MsToMph << 2500.0 << "5592.4" << "m/s" << "mph" << number;
+    QTest::newRow("0.25 in is 0.635 cm, shown 0.64") << InchesToCm << 0.25 << "0.64" << "in" << "cm" << number;
+    QTest::newRow("2.5 cm is 0.985 in, shown 0.99") << CmToInches << 2.5 << "0.99" << "cm" << "in" << number;
+    QTest::newRow("0.075 in is 1.905 mm, shown 1.91") << InchesToMm << 0.075 << "1.91" << "in" << "mm" << number;
+    QTest::newRow("75 mm is 2.955 in, shown 2.96") << MmToInches << 75.0 << "2.96" << "mm" << "in" << number;
+    QTest::newRow("500 mb is 14.765 in of Hg, shown 14.77") << MbToInHg << 500.0 << "14.77" << "mb" << "in of Hg" << number;
+    QTest::newRow("29.928655 in of Hg is 1013.5 mb, shown 1014") << InHgToMb << 29.928655 << "1014" << "in of Hg" << "mb" << number;
+    QTest::newRow("0.00035 mb is 0.035 Pa, shown 0.04") << MbToPa << 0.00035 << "0.04" << "mb" << "Pa" << number;
+    QTest::newRow("0.5 Pa is 0.005 mb, shown 0.01") << PaToMb << 0.5 << "0.01" << "Pa" << "mb" << number;
+    QTest::newRow("-0.5 Pa is -0.005 mb, shown -0.01") << PaToMb << -0.5 << "-0.01" << "Pa" << "mb" << number;
+
     QTest::newRow("1e308 C in F is too large")
         << CelsiusToFahrenheit << 1e308 << "" << "°C" << "°F" << tooLarge;
     QTest::newRow("-1e308 C in F is below absolute zero")

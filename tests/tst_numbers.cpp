@@ -23,6 +23,8 @@ private Q_SLOTS:
     void format_data();
     void format();
     void formatUsesLocaleSeparator();
+    void formatRoundsTheWrittenDecimal_data();
+    void formatRoundsTheWrittenDecimal();
     void textRoundTrip_data();
     void textRoundTrip();
     void centring_data();
@@ -212,6 +214,52 @@ void TestNumbers::formatUsesLocaleSeparator()
     QCOMPARE(formatNumberBrief(-0.001, NumberPattern::TwoDecimals), QString("0"));
     QCOMPARE(formatNumber(std::nan(""), NumberPattern::OneDecimal), QString());
     QCOMPARE(formatNumber(HUGE_VAL, NumberPattern::OneDecimal), QString());
+}
+
+void TestNumbers::formatRoundsTheWrittenDecimal_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("c");
+    QTest::addColumn<QString>("german");
+    QTest::addColumn<QString>("arabic"); // Egypt's digits and separator
+    // Each value as the formulas compute it, its last bit off the decimal.
+    QTest::newRow("170 - 273.15 is -103.15, rounded away from zero")
+        << 170.0 - 273.15 << 1 << "-103.2" << "-103,2"
+        << QString::fromUtf16(u"-\u0661\u0660\u0663\u066B\u0662");
+    QTest::newRow("-273 + 273.15 is 0.15 after the difference")
+        << -273.0 + 273.15 << 1 << "0.2" << "0,2" << QString::fromUtf16(u"\u0660\u066B\u0662");
+    QTest::newRow("(-99.4 - 32) / 1.8 + 273.15 is 200.15")
+        << (-99.4 - 32.0) / 1.8 + 273.15 << 1 << "200.2" << "200,2"
+        << QString::fromUtf16(u"\u0662\u0660\u0660\u066B\u0662");
+    QTest::newRow("0.1 + 273.15 is 273.25") << 0.1 + 273.15 << 1 << "273.3" << "273,3"
+                                            << QString::fromUtf16(u"\u0662\u0667\u0663\u066B\u0663");
+    QTest::newRow("0.00035 * 100 is 0.035, to two decimals")
+        << 0.00035 * 100.0 << 2 << "0.04" << "0,04" << QString::fromUtf16(u"\u0660\u066B\u0660\u0664");
+    QTest::newRow("29.928655 / 0.02953 is 1013.5, whole")
+        << 29.928655 / 0.02953 << 0 << "1014" << "1014"
+        << QString::fromUtf16(u"\u0661\u0660\u0661\u0664");
+    // Below a tie by more than arithmetic's error: not a tie.
+    QTest::newRow("0.1499999999 stays below the tie")
+        << 0.1499999999 << 1 << "0.1" << "0,1" << QString::fromUtf16(u"\u0660\u066B\u0661");
+    QTest::newRow("-103.1499999 stays below the tie")
+        << -103.1499999 << 1 << "-103.1" << "-103,1"
+        << QString::fromUtf16(u"-\u0661\u0660\u0663\u066B\u0661");
+}
+
+// In every locale, on the decimal the user's own arithmetic gives.
+void TestNumbers::formatRoundsTheWrittenDecimal()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, c);
+    QFETCH(QString, german);
+    QFETCH(QString, arabic);
+    const NumberPattern pattern(static_cast<NumberPattern>(decimals));
+    QCOMPARE(formatNumber(value, pattern), c);
+    QCOMPARE(formatNumber(value, pattern, QLocale(QLocale::German, QLocale::Germany)), german);
+    QCOMPARE(formatNumber(value, pattern, QLocale(QLocale::Arabic, QLocale::Egypt)), arabic);
+    QCOMPARE(roundedAsShown(value, pattern), c.toDouble());
 }
 
 void TestNumbers::textRoundTrip_data()
