@@ -28,6 +28,39 @@ bool isDigit(QChar c, char32_t& zero)
     return z == zero;
 }
 
+// White space of any script, and the invisible format marks (category Cf:
+// direction marks and isolates, a zero-width no-break space) that bidi text
+// and web pages put around a number, as whole code points.
+bool isBlankOrMark(char32_t c)
+{
+    return QChar::isSpace(c) || QChar::category(c) == QChar::Other_Format;
+}
+
+// The text without the blanks and marks at either end.
+QStringView withoutBlanksAndMarks(QStringView text)
+{
+    qsizetype from = 0, to = text.size();
+    while (from < to) {
+        const bool pair =
+            from + 1 < to && text[from].isHighSurrogate() && text[from + 1].isLowSurrogate();
+        const char32_t c = pair ? QChar::surrogateToUcs4(text[from], text[from + 1])
+                                : char32_t(text[from].unicode());
+        if (!isBlankOrMark(c))
+            break;
+        from += pair ? 2 : 1;
+    }
+    while (to > from) {
+        const bool pair =
+            to - 2 >= from && text[to - 1].isLowSurrogate() && text[to - 2].isHighSurrogate();
+        const char32_t c = pair ? QChar::surrogateToUcs4(text[to - 2], text[to - 1])
+                                : char32_t(text[to - 1].unicode());
+        if (!isBlankOrMark(c))
+            break;
+        to -= pair ? 2 : 1;
+    }
+    return text.sliced(from, to - from);
+}
+
 // Marks a right-to-left locale writes before its minus sign.
 bool isDirectionMark(QChar c)
 {
@@ -191,7 +224,7 @@ NumberReading readNumber(QStringView typed, const QLocale& locale)
 {
     using P = NumberReading::Problem;
     // QChar::isSpace: every Unicode space separator, and tab and the line ends.
-    const QStringView text = typed.trimmed();
+    const QStringView text = withoutBlanksAndMarks(typed);
     const QString point = locale.decimalPoint();
     const QChar localePoint = point.size() == 1 ? point.front() : QChar(u'.');
     if (locale.groupSeparator() == u"." && looksGrouped(text, localePoint))

@@ -31,8 +31,10 @@ struct NumberReading
 // optional exponent ("1e3", "-2.5E-4"). Digits may be ASCII or of another
 // script, such as the Arabic-Indic "١٫٥", one script to a number. White space
 // of any script before and after it (blanks, tabs, no-break spaces, as pasted
-// from a web page) is passed over; white space inside it, or nothing but white
-// space, is not a number, and neither are words, "inf", "nan", hex and digit
+// from a web page), and the invisible Unicode format marks the same way
+// (left-to-right and right-to-left marks and isolates, a zero-width no-break
+// space), is passed over; white space inside it, or nothing but white space,
+// is not a number, and neither are words, "inf", "nan", hex and digit
 // grouping. A value too small for a double reads as zero of the same sign.
 //
 // Where the locale groups thousands with "." (de_DE, ar_MA), a text that reads

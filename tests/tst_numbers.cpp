@@ -152,6 +152,36 @@ void TestNumbers::readInLocale_data()
         << arabic << QString::fromUtf16(u"\u3000\u0661\u066B\u0665\u3000") << none << 1.5;
     QTest::newRow("German grouping is still seen behind a blank")
         << german << " 1.000" << grouped << 0.0;
+    // Invisible format marks (Unicode category Cf) count as white space at
+    // either end, as bidi text and web pages put them there.
+    const struct
+    {
+        const char* name;
+        char16_t mark;
+    } marks[] = {
+        {"left-to-right mark", u'\u200E'},         {"right-to-left mark", u'\u200F'},
+        {"Arabic letter mark", u'\u061C'},         {"left-to-right isolate", u'\u2066'},
+        {"right-to-left isolate", u'\u2067'},      {"first strong isolate", u'\u2068'},
+        {"pop directional isolate", u'\u2069'},    {"zero-width no-break space", u'\uFEFF'},
+        {"zero-width space", u'\u200B'},           {"right-to-left embedding", u'\u202B'},
+        {"pop directional formatting", u'\u202C'}, {"word joiner", u'\u2060'},
+    };
+    for (const auto& [name, mark] : marks) {
+        const QString m(QChar{mark});
+        QTest::addRow("%s before", name) << c << m + "50" << none << 50.0;
+        QTest::addRow("%s after", name) << c << "50" + m << none << 50.0;
+        QTest::addRow("%s on both sides of a negative", name)
+            << c << m + "-2.5" + m << none << -2.5;
+        QTest::addRow("%s inside a number", name) << c << "5" + m + "0" << nan << 0.0;
+        QTest::addRow("%s alone", name) << c << m << nan << 0.0;
+    }
+    QTest::newRow("a mark and a blank after, German")
+        << german << QString::fromUtf16(u"12,5\u200F \u2069") << none << 12.5;
+    QTest::newRow("a mark before Arabic digits")
+        << arabic << QString::fromUtf16(u"\u2067\u0661\u066B\u0665\u2069") << none << 1.5;
+    // A format mark outside the BMP, as a pair of UTF-16 code units.
+    QTest::newRow("a language tag after")
+        << c << QString::fromUtf16(u"50\U000E0001") << none << 50.0;
     QTest::newRow("blank inside a number") << c << "1 000" << nan << 0.0;
     QTest::newRow("no-break space inside a number")
         << c << QString::fromUtf16(u"1\u00a0000") << nan << 0.0;
@@ -225,26 +255,30 @@ void TestNumbers::formatRoundsTheWrittenDecimal_data()
     QTest::addColumn<QString>("arabic"); // Egypt's digits and separator
     // Each value as the formulas compute it, its last bit off the decimal.
     QTest::newRow("170 - 273.15 is -103.15, rounded away from zero")
-        << 170.0 - 273.15 << 1 << "-103.2" << "-103,2"
-        << QString::fromUtf16(u"-\u0661\u0660\u0663\u066B\u0662");
+        << 170.0 - 273.15 << 1 << "-103.2"
+        << "-103,2" << QString::fromUtf16(u"-\u0661\u0660\u0663\u066B\u0662");
     QTest::newRow("-273 + 273.15 is 0.15 after the difference")
-        << -273.0 + 273.15 << 1 << "0.2" << "0,2" << QString::fromUtf16(u"\u0660\u066B\u0662");
+        << -273.0 + 273.15 << 1 << "0.2"
+        << "0,2" << QString::fromUtf16(u"\u0660\u066B\u0662");
     QTest::newRow("(-99.4 - 32) / 1.8 + 273.15 is 200.15")
-        << (-99.4 - 32.0) / 1.8 + 273.15 << 1 << "200.2" << "200,2"
-        << QString::fromUtf16(u"\u0662\u0660\u0660\u066B\u0662");
-    QTest::newRow("0.1 + 273.15 is 273.25") << 0.1 + 273.15 << 1 << "273.3" << "273,3"
-                                            << QString::fromUtf16(u"\u0662\u0667\u0663\u066B\u0663");
+        << (-99.4 - 32.0) / 1.8 + 273.15 << 1 << "200.2"
+        << "200,2" << QString::fromUtf16(u"\u0662\u0660\u0660\u066B\u0662");
+    QTest::newRow("0.1 + 273.15 is 273.25")
+        << 0.1 + 273.15 << 1 << "273.3"
+        << "273,3" << QString::fromUtf16(u"\u0662\u0667\u0663\u066B\u0663");
     QTest::newRow("0.00035 * 100 is 0.035, to two decimals")
-        << 0.00035 * 100.0 << 2 << "0.04" << "0,04" << QString::fromUtf16(u"\u0660\u066B\u0660\u0664");
+        << 0.00035 * 100.0 << 2 << "0.04"
+        << "0,04" << QString::fromUtf16(u"\u0660\u066B\u0660\u0664");
     QTest::newRow("29.928655 / 0.02953 is 1013.5, whole")
-        << 29.928655 / 0.02953 << 0 << "1014" << "1014"
-        << QString::fromUtf16(u"\u0661\u0660\u0661\u0664");
+        << 29.928655 / 0.02953 << 0 << "1014"
+        << "1014" << QString::fromUtf16(u"\u0661\u0660\u0661\u0664");
     // Below a tie by more than arithmetic's error: not a tie.
     QTest::newRow("0.1499999999 stays below the tie")
-        << 0.1499999999 << 1 << "0.1" << "0,1" << QString::fromUtf16(u"\u0660\u066B\u0661");
+        << 0.1499999999 << 1 << "0.1"
+        << "0,1" << QString::fromUtf16(u"\u0660\u066B\u0661");
     QTest::newRow("-103.1499999 stays below the tie")
-        << -103.1499999 << 1 << "-103.1" << "-103,1"
-        << QString::fromUtf16(u"-\u0661\u0660\u0663\u066B\u0661");
+        << -103.1499999 << 1 << "-103.1"
+        << "-103,1" << QString::fromUtf16(u"-\u0661\u0660\u0663\u066B\u0661");
 }
 
 // In every locale, on the decimal the user's own arithmetic gives.
