@@ -38,11 +38,13 @@ constexpr SevereBand kBands[] = {
      u"Numerous thunderstorms are possible, with scattered severe ones and tornadoes."},
 
     {KIndex, -kInf, kOut, 20, kOut, u"low", u"Air-mass thunderstorms are unlikely."},
-    {KIndex, 20, kIn, 26, kOut, u"slight", u"Isolated air-mass thunderstorms are possible."},
-    {KIndex, 26, kIn, 31, kOut, u"moderate",
+    // As the table writes them: "20 to 25", "26 to 30", "31 to 35", "above
+    // 35"; each band reaches its written top, the next starts above it.
+    {KIndex, 20, kIn, 25, kIn, u"slight", u"Isolated air-mass thunderstorms are possible."},
+    {KIndex, 25, kOut, 30, kIn, u"moderate",
      u"Widely scattered air-mass thunderstorms are possible."},
-    {KIndex, 31, kIn, 36, kOut, u"high", u"Scattered air-mass thunderstorms are possible."},
-    {KIndex, 36, kIn, kInf, kOut, u"very high", u"Numerous air-mass thunderstorms are possible."},
+    {KIndex, 30, kOut, 35, kIn, u"high", u"Scattered air-mass thunderstorms are possible."},
+    {KIndex, 35, kOut, kInf, kOut, u"very high", u"Numerous air-mass thunderstorms are possible."},
 
     {LiftedIndex, 0, kOut, kInf, kOut, u"stable",
      u"Thunderstorms are unlikely without strong lifting."},

@@ -12,12 +12,16 @@ using WindChill = Outcome<WindChillWhy>;
 
 namespace windchill {
 // The index is defined for air at or below 50 °F (10 °C) in a wind above
-// 3 mph (4.8 km/h) [FCM-R19-2003]. The other ends only keep out readings no
+// 3 mph (4.828 km/h) [FCM-R19-2003]. The other ends only keep out readings no
 // surface station has made.
 constexpr double kMinTempF = kMinAirTempF, kMaxTempF = 50.0;
 constexpr double kMinTempC = kMinAirTempC, kMaxTempC = 10.0;
 constexpr double kMinWindMph = 3.0, kMaxWindMph = 300.0; // the minimum itself is excluded
-constexpr double kMinWindKmh = 4.8, kMaxWindKmh = 480.0; // the minimum itself is excluded
+// 3 mph exactly (a mile is 1.609344 km), so a speed refused in mph is refused
+// in km/h too: 4.81 km/h is 2.99 mph.
+constexpr double kKmPerMile = 1.609344;
+constexpr double kMinWindKmh = kMinWindMph * kKmPerMile; // excluded, as in mph
+constexpr double kMaxWindKmh = 480.0;
 
 constexpr Limits temperatureLimits(Units units)
 {

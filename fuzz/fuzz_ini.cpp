@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 
 using namespace cirranox;
 
@@ -150,22 +151,28 @@ void check(const QByteArray& text, const QList<settings::Entry>& entries)
 volatile qsizetype sink = 0;
 
 // Only in the libFuzzer build: the test command's replay must not depend on
-// the machine's speed. The fastest of a few runs, to see past a busy machine.
+// the machine's speed. The thread's own processor time, so time spent waiting
+// for a busy machine's processors does not count, and the least of a few runs.
 std::chrono::nanoseconds editingTime(const QByteArray& text, const QList<settings::Entry>& entries)
 {
+    const auto now = [] {
+        timespec t{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+    };
     auto best = std::chrono::nanoseconds::max();
     for (int run = 0; run < 5; ++run) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = now();
         const qsizetype size = ini::withValues(text, entries).size();
-        best = std::min(best, std::chrono::steady_clock::now() - start);
+        best = std::min(best, now() - start);
         sink = sink + size; // the work is kept, not optimised away
     }
     return best;
 }
 
 // The same text 32 times as long takes at most 4 times the linear share (a
-// square law would take 32 times it). Below 2 ms a busy machine's noise is
-// larger than the work; one input in eight is timed, to keep exploring fast.
+// square law would take 32 times it). Below 5 ms noise can be larger than
+// the work; one input in eight is timed, to keep exploring fast.
 void checkGrowth(const QByteArray& text, const QList<settings::Entry>& entries)
 {
     if (text.isEmpty() || qHash(text) % 8 != 0)
@@ -176,7 +183,7 @@ void checkGrowth(const QByteArray& text, const QList<settings::Entry>& entries)
     const QByteArray large = small.repeated(32);
     const auto smallTime = editingTime(small, entries);
     const auto largeTime = editingTime(large, entries);
-    if (largeTime > std::chrono::milliseconds(2) && largeTime > smallTime * 32 * 4)
+    if (largeTime > std::chrono::milliseconds(5) && largeTime > smallTime * 32 * 4)
         std::abort();
 }
 #endif

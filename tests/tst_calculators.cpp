@@ -165,9 +165,17 @@ void TestCalculators::windChillDomain_data()
     QTest::newRow("-90 C is inside") << true << -90.0 << 20.0 << true << none;
     QTest::newRow("-90.1 C is outside")
         << true << -90.1 << 20.0 << false << WindChillWhy::TemperatureOutOfRange;
-    QTest::newRow("4.9 km/h is inside") << true << 0.0 << 4.9 << true << none;
+    // 3 mph is 4.828032 km/h: the same limit in both unit systems.
+    QTest::newRow("4.83 km/h (3.001 mph) is inside") << true << 0.0 << 4.83 << true << none;
+    QTest::newRow("4.828032 km/h, 3 mph itself, is outside")
+        << true << 0.0 << 4.828032 << false << WindChillWhy::WindOutOfRange;
+    QTest::newRow("4.81 km/h (2.99 mph) is outside")
+        << true << 0.0 << 4.81 << false << WindChillWhy::WindOutOfRange;
     QTest::newRow("4.8 km/h is outside")
         << true << 0.0 << 4.8 << false << WindChillWhy::WindOutOfRange;
+    QTest::newRow("2.99 mph is outside")
+        << false << 20.0 << 2.99 << false << WindChillWhy::WindOutOfRange;
+    QTest::newRow("3.001 mph is inside") << false << 20.0 << 3.001 << true << none;
     QTest::newRow("480 km/h is inside") << true << 0.0 << 480.0 << true << none;
     QTest::newRow("480.1 km/h is outside")
         << true << 0.0 << 480.1 << false << WindChillWhy::WindOutOfRange;

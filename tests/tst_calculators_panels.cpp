@@ -434,9 +434,9 @@ void TestCalculatorPanels::badInputIsOneSentence_data()
     QTest::newRow("wind chill, 3 MPH is too light")
         << kWindChill << "" << QStringList{"windspeed=3", "temperature=10"}
         << windSpeeds.arg("3", "300 MPH");
-    QTest::newRow("wind chill, 4.8 km/h is too light")
-        << kWindChill << "COption" << QStringList{"windspeed=4.8", "temperature=-10"}
-        << windSpeeds.arg("4.8", "480 km/h");
+    QTest::newRow("wind chill, 4.81 km/h (2.99 mph) is too light")
+        << kWindChill << "COption" << QStringList{"windspeed=4.81", "temperature=-10"}
+        << windSpeeds.arg("4.83", "480 km/h");
 
     QTest::newRow("heat index, empty humidity")
         << kHeatIndex << "" << QStringList{"temp=90"} << "Please type the relative humidity.";

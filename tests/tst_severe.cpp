@@ -77,22 +77,34 @@ void TestSevere::bands_data()
                                      << "below 20";
     QTest::newRow("KI -80 is the foot of the domain") << KI << -80.0 << "low"
                                                       << "below 20";
+    // The K Index table writes its bands in whole numbers: "less than 20",
+    // "20 to 25", "26 to 30", "31 to 35", "above 35". Each band runs up to
+    // its written top, and a value between two written bands (25.5) belongs
+    // to the upper, as "above 35" says of the last.
     QTest::newRow("KI 20 is slight") << KI << 20.0 << "slight"
-                                     << "from 20 to below 26";
+                                     << "from 20 to 25";
+    QTest::newRow("KI 25 is slight") << KI << 25.0 << "slight"
+                                     << "from 20 to 25";
+    QTest::newRow("KI 25.01 is moderate") << KI << 25.01 << "moderate"
+                                          << "from above 25 to 30";
+    QTest::newRow("KI 25.5 is moderate") << KI << 25.5 << "moderate"
+                                         << "from above 25 to 30";
     QTest::newRow("KI 26 is moderate") << KI << 26.0 << "moderate"
-                                       << "from 26 to below 31";
-    QTest::newRow("KI 25.99 is slight") << KI << 25.99 << "slight"
-                                        << "from 20 to below 26";
-    QTest::newRow("KI 30.99 is moderate") << KI << 30.99 << "moderate"
-                                          << "from 26 to below 31";
-    QTest::newRow("KI 35.5 is high, in a range past 35") << KI << 35.5 << "high"
-                                                         << "from 31 to below 36";
-    QTest::newRow("KI 36 is very high") << KI << 36.0 << "very high"
-                                        << "36 or more";
-    QTest::newRow("KI 35.99 is high") << KI << 35.99 << "high"
-                                      << "from 31 to below 36";
+                                       << "from above 25 to 30";
+    QTest::newRow("KI 30 is moderate") << KI << 30.0 << "moderate"
+                                       << "from above 25 to 30";
+    QTest::newRow("KI 30.01 is high") << KI << 30.01 << "high"
+                                      << "from above 30 to 35";
+    QTest::newRow("KI 31 is high") << KI << 31.0 << "high"
+                                   << "from above 30 to 35";
+    QTest::newRow("KI 35 is high") << KI << 35.0 << "high"
+                                   << "from above 30 to 35";
+    QTest::newRow("KI 35.01 is very high") << KI << 35.01 << "very high"
+                                           << "above 35";
+    QTest::newRow("KI 35.5 is very high, above 35") << KI << 35.5 << "very high"
+                                                    << "above 35";
     QTest::newRow("KI 80 is the top of the domain") << KI << 80.0 << "very high"
-                                                    << "36 or more";
+                                                    << "above 35";
     QTest::newRow("SWEAT 0 is low") << SW << 0.0 << "low"
                                     << "below 250";
     QTest::newRow("SWEAT 250 is marginal") << SW << 250.0 << "marginal"
