@@ -6,6 +6,8 @@
 
 #include "app/aboutbox.h"
 #include "app/mainwindow.h"
+#include "app/panels/heatindexpanel.h"
+#include "app/panels/windchillpanel.h"
 #include "app/panels/zoneclockpanel.h"
 #include "app/referencewindow.h"
 #include "app/splashscreen.h"
@@ -128,5 +130,15 @@ int main(int argc, char* argv[])
                QStringLiteral("reference-spotting"));
     ok &= save(*ReferenceWindow::showTopic(ReferenceWindow::Topic::Tropical, &main),
                QStringLiteral("reference-tropical"));
+    // The two charts with the tabs' examples marked: 15 mph and 0 °F, 50 % and 95 °F.
+    auto* windChill = static_cast<WindChillPanel*>(main.panel(5));
+    auto* heatIndex = static_cast<HeatIndexPanel*>(main.panel(6));
+    ok &= windChill->chartReading().has_value() && heatIndex->chartReading().has_value();
+    ok &= save(*ReferenceWindow::showChart(ChartKind::WindChill, Units::Imperial,
+                                           windChill->chartReading(), platform.locale(), &main),
+               QStringLiteral("chart-windchill"));
+    ok &= save(*ReferenceWindow::showChart(ChartKind::HeatIndex, Units::Imperial,
+                                           heatIndex->chartReading(), platform.locale(), &main),
+               QStringLiteral("chart-heatindex"));
     return ok && platform.messages.isEmpty() ? 0 : 1;
 }
