@@ -18,12 +18,9 @@ namespace {
 // purple [NWS-WCCHART], Environment Canada's blues to violet [MSC-WCCHART],
 // and the NWS heat index yellows to red [NWS-HICHART].
 constexpr QRgb kFrostbiteShades[] = {0xa9d8f5, 0x5b8fd8, 0x40208c};
-constexpr QRgb kCanadaShades[] = {0xbfe3f5, 0x6fa8dc, 0x3d5fb0, 0x4a1a7a};
+constexpr QRgb kCanadaShades[] = {0xbfe3f5, 0x6fa8dc, 0x3d5fb0, 0x5b1f8f};
 constexpr QRgb kHeatShades[] = {0xffff99, 0xffd700, 0xff8c00, 0xc00000};
 static_assert(std::size(kHeatShades) == std::size(kHeatRisks));
-
-// A dark palette gets the hues at this share of the way to its base.
-constexpr double kDarkDimming = 0.35;
 
 QColor printedShade(const Chart& chart, int band)
 {
@@ -58,9 +55,9 @@ ChartShade chartShade(const Chart& chart, int band, const QPalette& palette)
 {
     if (band < 0 || band >= chart.bands.size())
         return {palette.color(QPalette::Base), palette.color(QPalette::Text)};
-    QColor ground = printedShade(chart, band);
-    if (isDark(palette))
-        ground = blend(ground, palette.color(QPalette::Base), kDarkDimming);
+    // The printed shades under any palette: a chart reads as the services
+    // print it, and each shade carries its own text colour.
+    const QColor ground = printedShade(chart, band);
     const QColor text = contrastRatio(Qt::black, ground) >= contrastRatio(Qt::white, ground)
                             ? QColor(Qt::black)
                             : QColor(Qt::white);

@@ -20,9 +20,8 @@ struct ChartShade
     QColor text;
 };
 
-// The shade of `band` (-1 for an unshaded cell) and the text drawn on it,
-// under `palette`: the printed charts' colours on a light palette, the same
-// hues dimmed on a dark one, the text whichever of black or white reads.
+// The shade of `band` (-1 for an unshaded cell: the palette's base and text)
+// and the text drawn on it, whichever of black or white reads better.
 ChartShade chartShade(const Chart& chart, int band, const QPalette& palette);
 
 // The page: title, the grid with its heads, the answer's line (or how to get

@@ -166,7 +166,8 @@ void ReferenceWindow::drawChart(ChartKind kind, Units units,
 
 void ReferenceWindow::renderChart()
 {
-    const QPalette palette = page_->palette();
+    // The window's own: on a theme change the page hears of it after the window.
+    const QPalette palette = this->palette();
     page_->document()->setDefaultStyleSheet(pageColours(palette));
     page_->setHtml(chartPageHtml(chart_, mark_, palette));
     outlineMarkedCell(chart_, mark_, page_->document(), palette);
