@@ -69,9 +69,9 @@ QString chartGridHtml(const Chart& chart, const ChartMark& mark, const QPalette&
     const bool wind = chart.kind == ChartKind::WindChill;
     QString html;
     // The corner names the row heads, so a row reads "Wind: 15 mph; 40 °F: 32; …".
-    html +=
-        QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>%1</th>")
-            .arg(wind ? QObject::tr("Wind") : QObject::tr("Humidity"));
+    html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th><span "
+                           "style=\"white-space: nowrap\">%1</span></th>")
+                .arg(wind ? QObject::tr("Wind") : QObject::tr("Humidity"));
     for (const QString& head : chart.columnHeads)
         html += QStringLiteral("<th><span style=\"white-space: nowrap\">%1</span></th>")
                     .arg(escaped(head));

@@ -168,19 +168,24 @@ void ReferenceWindow::renderChart()
 {
     // The window's own: on a theme change the page hears of it after the window.
     const QPalette palette = this->palette();
+    // The grid alone, laid out with no width to keep to, in the page's font:
+    // the page is laid out that wide, so no head or cell is ever squeezed onto
+    // two lines; a narrower window scrolls across instead.
+    QTextDocument grid;
+    grid.setDefaultFont(page_->document()->defaultFont());
+    grid.setDefaultStyleSheet(pageColours(palette));
+    grid.setDocumentMargin(page_->document()->documentMargin());
+    grid.setHtml(chartGridHtml(chart_, mark_, palette));
+    const int gridWidth = int(std::ceil(grid.size().width()));
+    page_->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    page_->setLineWrapColumnOrWidth(gridWidth);
     page_->document()->setDefaultStyleSheet(pageColours(palette));
     page_->setHtml(chartPageHtml(chart_, mark_, palette));
     outlineMarkedCell(chart_, mark_, page_->document(), palette);
-    // Wide enough for every column unwrapped, where the screen has room: the
-    // grid alone, laid out without a width to keep to, in the page's font.
-    QTextDocument grid;
-    grid.setDefaultFont(page_->document()->defaultFont());
-    grid.setDefaultStyleSheet(page_->document()->defaultStyleSheet());
-    grid.setDocumentMargin(page_->document()->documentMargin());
-    grid.setHtml(chartGridHtml(chart_, mark_, palette));
+    // Wide enough for every column, where the screen has room.
     const int frame = page_->frameWidth() * 2 + page_->verticalScrollBar()->sizeHint().width();
-    const int wanted = int(std::ceil(grid.size().width())) + frame +
-                       layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    const int wanted = gridWidth + frame + layout()->contentsMargins().left() +
+                       layout()->contentsMargins().right();
     const QScreen* place = screen();
     const int room = place ? place->availableGeometry().width() : wanted;
     if (width() < wanted)
