@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPixmap>
 
 using namespace cirranox;
@@ -50,6 +51,30 @@ const Example kExamples[MainWindow::kPanelCount] = {
     {{{"severein", "-7"}}, "LI", nullptr},
 };
 
+// A dark theme's colours (qt6ct's "darker" scheme), the roles that matter here.
+QPalette darkPalette()
+{
+    QPalette palette = QApplication::palette();
+    const std::pair<QPalette::ColorRole, const char*> roles[] = {
+        {QPalette::Window, "#222020"},
+        {QPalette::WindowText, "#ffffff"},
+        {QPalette::Base, "#3d3d3d"},
+        {QPalette::AlternateBase, "#5c5b5a"},
+        {QPalette::Text, "#ffffff"},
+        {QPalette::Button, "#424245"},
+        {QPalette::ButtonText, "#ffffff"},
+        {QPalette::Highlight, "#12608a"},
+        {QPalette::HighlightedText, "#f9f9f9"},
+        {QPalette::Light, "#979797"},
+        {QPalette::Midlight, "#5e5c5b"},
+        {QPalette::Mid, "#4a4947"},
+        {QPalette::Dark, "#302f2e"},
+        {QPalette::Shadow, "#e7e4e0"}};
+    for (auto [role, colour] : roles)
+        palette.setColor(role, QColor::fromString(QLatin1String(colour)));
+    return palette;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -58,6 +83,9 @@ int main(int argc, char* argv[])
     setUpApplication(app);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(out);
+    // "dark": under a dark desktop palette, as a dark theme sets one.
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("dark"))
+        QApplication::setPalette(darkPalette());
 
     test::FakePlatform platform;
     platform.instant = QDateTime(QDate(2027, 1, 15), QTime(18, 25, 49), QTimeZone::utc());
@@ -130,9 +158,14 @@ int main(int argc, char* argv[])
                QStringLiteral("reference-spotting"));
     ok &= save(*ReferenceWindow::showTopic(ReferenceWindow::Topic::Tropical, &main),
                QStringLiteral("reference-tropical"));
-    // The two charts with the tabs' examples marked: 15 mph and 0 °F, 50 % and 95 °F.
+    // The two charts with an answer marked: the Wind Chill tab's 15 mph and
+    // 0 °F, and 60 % and 96 °F calculated on the Heat Index tab.
     auto* windChill = static_cast<WindChillPanel*>(main.panel(5));
     auto* heatIndex = static_cast<HeatIndexPanel*>(main.panel(6));
+    for (auto [box, text] : {std::pair{"RH", "60"}, std::pair{"temp", "96"}})
+        if (auto* edit = qobject_cast<QLineEdit*>(find(main, box)))
+            edit->setText(QString::fromLatin1(text));
+    heatIndex->calculate();
     ok &= windChill->chartReading().has_value() && heatIndex->chartReading().has_value();
     ok &= save(*ReferenceWindow::showChart(ChartKind::WindChill, Units::Imperial,
                                            windChill->chartReading(), platform.locale(), &main),
