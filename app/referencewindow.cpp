@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -157,6 +158,7 @@ void ReferenceWindow::drawChart(ChartKind kind, Units units,
     if (!hasChart_ || chart_.kind != kind || chart_.units != units) {
         chart_ = chartOf(kind, units, locale);
         hasChart_ = true;
+        gridWidth_ = 0;
     }
     mark_ = reading ? markOnChart(chart_, *reading, locale) : ChartMark();
     renderChart();
@@ -170,13 +172,18 @@ void ReferenceWindow::renderChart()
     const QPalette palette = this->palette();
     // The grid alone, laid out with no width to keep to, in the page's font:
     // the page is laid out that wide, so no head or cell is ever squeezed onto
-    // two lines; a narrower window scrolls across instead.
-    QTextDocument grid;
-    grid.setDefaultFont(page_->document()->defaultFont());
-    grid.setDefaultStyleSheet(pageColours(palette));
-    grid.setDocumentMargin(page_->document()->documentMargin());
-    grid.setHtml(chartGridHtml(chart_, mark_, palette));
-    const int gridWidth = int(std::ceil(grid.size().width()));
+    // two lines; a narrower window scrolls across instead. Measured once a
+    // chart, unmarked, with room for the marked cell's bold figures.
+    if (gridWidth_ <= 0) {
+        QTextDocument grid;
+        grid.setDefaultFont(page_->document()->defaultFont());
+        grid.setDefaultStyleSheet(pageColours(palette));
+        grid.setDocumentMargin(page_->document()->documentMargin());
+        grid.setHtml(chartGridHtml(chart_, ChartMark(), palette));
+        gridWidth_ = int(std::ceil(grid.size().width())) +
+                     2 * QFontMetrics(page_->document()->defaultFont()).averageCharWidth();
+    }
+    const int gridWidth = gridWidth_;
     page_->setLineWrapMode(QTextEdit::FixedPixelWidth);
     page_->setLineWrapColumnOrWidth(gridWidth);
     page_->document()->setDefaultStyleSheet(pageColours(palette));
@@ -220,6 +227,8 @@ void ReferenceWindow::changeEvent(QEvent* event)
     // The shades are worked out from the palette; a theme change redraws them.
     if (event->type() == QEvent::PaletteChange && hasChart_)
         renderChart();
+    if (event->type() == QEvent::FontChange)
+        gridWidth_ = 0;
 }
 
 void ReferenceWindow::placeBeside(const QWidget& main)

@@ -63,6 +63,7 @@ private:
     Chart chart_;
     ChartMark mark_;
     bool hasChart_ = false;
+    int gridWidth_ = 0; // the grid's own width at the page's font, once measured
 };
 
 } // namespace cirranox
