@@ -163,8 +163,10 @@ void TestAccessibility::resultsReadWithTheirValue_data()
     QTest::newRow("heat index result reached by Tab reads the advice")
         << 6 << QStringList{"RH=50", "temp=95", "Command7"} << "outc" << description << advice
         << heat;
+    // No advice: the tooltip's key to the chart is all it adds.
     QTest::newRow("heat index below the first level says no advice")
-        << 6 << QStringList{"RH=40", "temp=79", "Command7"} << "outf" << description << ""
+        << 6 << QStringList{"RH=40", "temp=79", "Command7"} << "outf" << description
+        << "Ctrl+M shows this answer on the chart."
         << "Heat index in degrees Fahrenheit: 78.5; Heat index in degrees Celsius: 25.8";
     QTest::newRow("relative humidity") << 8 << QStringList{"txtRHTemp=70", "txtRHDew=50", "ResetRH"}
                                        << "lblRH" << name << "Relative humidity: 49 %"

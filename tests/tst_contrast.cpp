@@ -4,6 +4,7 @@
 // brightest part of the picture under them.
 
 #include "app/aboutbox.h"
+#include "app/chartpage.h"
 #include "app/colours.h"
 #include "app/mainwindow.h"
 #include "app/optionsdialog.h"
@@ -183,6 +184,8 @@ private Q_SLOTS:
     void readableOnKeepsWhatReads();
     void everyTextReads_data();
     void everyTextReads();
+    void chartShadesStayApart_data();
+    void chartShadesStayApart();
     void cleanup() { QApplication::setPalette(lightPalette()); }
 };
 
@@ -246,8 +249,16 @@ void TestContrast::everyTextReads_data()
         for (bool dark : {false, true})
             QTest::newRow(qPrintable(QString("%1, %2").arg(window, dark ? "dark" : "light")))
                 << QString::fromLatin1(window) << dark;
+    // The charts, with an answer marked on each.
+    for (const char* window :
+         {"wind chill chart F", "wind chill chart C", "heat index chart F", "heat index chart C"})
+        for (bool dark : {false, true})
+            QTest::newRow(qPrintable(QString("%1, %2").arg(window, dark ? "dark" : "light")))
+                << QString::fromLatin1(window) << dark;
     // The desktop's theme changes while the window is open.
     QTest::newRow("main, turned dark while open") << QStringLiteral("main later") << true;
+    QTest::newRow("wind chill chart F, turned dark while open")
+        << QStringLiteral("wind chill chart F later") << true;
 }
 
 void TestContrast::everyTextReads()
@@ -277,6 +288,21 @@ void TestContrast::everyTextReads()
         top = std::make_unique<OptionsDialog>(platform);
         top->show();
         collectControls(top.get(), pairs);
+    } else if (window.contains(QLatin1String("chart"))) {
+        const ChartKind kind =
+            window.startsWith(QLatin1String("wind")) ? ChartKind::WindChill : ChartKind::HeatIndex;
+        const Units units = window.contains(QLatin1String(" C")) ? Units::Metric : Units::Imperial;
+        // A marked cell in each chart's gravest band, where its text is bold.
+        const ChartReading reading =
+            kind == ChartKind::WindChill
+                ? ChartReading{kind, units, units == Units::Metric ? -45.0 : -40.0, 60.0}
+                : ChartReading{kind, units, units == Units::Metric ? 40.0 : 104.0, 55.0};
+        auto* page = ReferenceWindow::showChart(kind, units, reading, QLocale::c(), nullptr);
+        top.reset(page);
+        if (later)
+            page->setPalette(darkPalette());
+        collectPage(page->page(), pairs);
+        collectControls(page, pairs);
     } else {
         auto* page = ReferenceWindow::showTopic(window == QLatin1String("spotting")
                                                     ? ReferenceWindow::Topic::Spotting
@@ -296,6 +322,57 @@ void TestContrast::everyTextReads()
                          .arg(ratio, 0, 'f', 2);
     }
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1String("; "))));
+}
+
+void TestContrast::chartShadesStayApart_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("units");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QStringList>("shades"); // the printed charts' colours, mildest first
+    const QStringList frostbite{"#a9d8f5", "#5b8fd8", "#40208c"};
+    const QStringList canada{"#bfe3f5", "#6fa8dc", "#3d5fb0", "#5b1f8f"};
+    const QStringList heat{"#ffff99", "#ffd700", "#ff8c00", "#c00000"};
+    for (bool dark : {false, true}) {
+        const QString in = dark ? QStringLiteral(", dark") : QStringLiteral(", light");
+        QTest::newRow(qPrintable("NWS frostbite blues" + in))
+            << int(ChartKind::WindChill) << int(Units::Imperial) << dark << frostbite;
+        QTest::newRow(qPrintable("Environment Canada's blues" + in))
+            << int(ChartKind::WindChill) << int(Units::Metric) << dark << canada;
+        QTest::newRow(qPrintable("NWS heat yellows to red" + in))
+            << int(ChartKind::HeatIndex) << int(Units::Imperial) << dark << heat;
+    }
+}
+
+// Each band's shade is the printed one, its text reads on it, and no two
+// shades (nor a shade and the unshaded ground) are near each other.
+void TestContrast::chartShadesStayApart()
+{
+    QFETCH(int, kind);
+    QFETCH(int, units);
+    QFETCH(bool, dark);
+    QFETCH(QStringList, shades);
+    const QPalette palette = dark ? darkPalette() : lightPalette();
+    const Chart chart = chartOf(ChartKind(kind), Units(units));
+    QCOMPARE(chart.bands.size(), shades.size());
+    QList<QColor> grounds{palette.color(QPalette::Base)};
+    for (int band = 0; band < chart.bands.size(); ++band) {
+        const ChartShade shade = chartShade(chart, band, palette);
+        QCOMPARE(shade.ground.name(), shades[band]);
+        QVERIFY2(contrastRatio(shade.text, shade.ground) >= kMinimumContrast,
+                 qPrintable(shade.text.name() + " on " + shade.ground.name()));
+        grounds.append(shade.ground);
+    }
+    // Apart by at least a quarter of the way from black to white in some mix
+    // of channels, so neighbours are told apart at a glance.
+    auto distance = [](const QColor& a, const QColor& b) {
+        const double r = a.red() - b.red(), g = a.green() - b.green(), bl = a.blue() - b.blue();
+        return std::sqrt(r * r + g * g + bl * bl);
+    };
+    for (qsizetype i = 0; i < grounds.size(); ++i)
+        for (qsizetype j = i + 1; j < grounds.size(); ++j)
+            QVERIFY2(distance(grounds[i], grounds[j]) >= 64,
+                     qPrintable(grounds[i].name() + " and " + grounds[j].name()));
 }
 
 CIRRANOX_UI_TEST_MAIN(TestContrast)

@@ -273,7 +273,9 @@ void TestKeyboard::answersAreCopiedWithTheirUnit()
         QCoreApplication::sendEvent(answer, &request);
         auto* menu = answer->findChild<QMenu*>(QStringLiteral("copyMenu"));
         QVERIFY(menu);
-        QCOMPARE(menu->actions().size(), 1);
+        // The two charted answers also offer their chart, after Copy.
+        const bool charted = result == "windchill" || result == "outf" || result == "outc";
+        QCOMPARE(menu->actions().size(), charted ? 2 : 1);
         QCOMPARE(menu->actions().first()->text(), QString("&Copy"));
         menu->actions().first()->trigger();
         menu->close();

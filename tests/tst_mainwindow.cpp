@@ -452,7 +452,9 @@ void TestMainWindow::menuTree()
     QCOMPARE(w.menu().file->actions().at(2)->objectName(), QString("mnusep2"));
     QCOMPARE(w.menu().reference->title(), QString("&Reference"));
     QCOMPARE(captions(w.menu().reference),
-             QStringList({"mnuSpotting:&Spotting", "mnutrop:&Tropical"}));
+             QStringList({"mnuSpotting:&Spotting", "mnutrop:&Tropical",
+                          "mnuWindChillChart:&Wind Chill Chart",
+                          "mnuHeatIndexChart:&Heat Index Chart"}));
     QCOMPARE(w.menu().help->title(), QString("&Help"));
     QCOMPARE(captions(w.menu().help), QStringList({"About:&About..."}));
 }
