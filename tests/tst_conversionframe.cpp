@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -540,6 +541,20 @@ void TestConversionFrame::textLongerThanTheBoxIsRefused_data()
         << "12345" << true << 32767 << "paste" << true;
     QTest::newRow("a 40,005-character paste") << "" << false << 40005 << "paste" << false;
     QTest::newRow("a drop that is too long") << "" << false << 40005 << "drop" << false;
+    QTest::newRow("a drop that just fits") << "" << false << 32767 << "drop" << true;
+    // The box's own menu: its Paste is guarded as Ctrl+V is.
+    QTest::newRow("the menu's Paste that just fits") << "12" << false << 32765 << "menu" << true;
+    QTest::newRow("the menu's Paste one character too long")
+        << "12" << false << 32766 << "menu" << false;
+    QTest::newRow("the menu's Paste over a selection counts without it")
+        << "12345" << true << 32767 << "menu" << true;
+    // The middle button puts the selection in beside the box's own selected
+    // text, which stays. Where the platform has a selection (X11).
+    QTest::newRow("a middle click that just fits") << "" << false << 32767 << "middle" << true;
+    QTest::newRow("a middle click one character too long")
+        << "12" << false << 32766 << "middle" << false;
+    QTest::newRow("a middle click with the box's text selected counts it")
+        << "12345" << true << 32763 << "middle" << false;
 }
 
 void TestConversionFrame::textLongerThanTheBoxIsRefused()
@@ -558,6 +573,28 @@ void TestConversionFrame::textLongerThanTheBoxIsRefused()
     if (route == "paste") {
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(win.inp(), Qt::Key_V, Qt::ControlModifier);
+    } else if (route == "menu") {
+        QGuiApplication::clipboard()->setText(text);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                  win.inp()->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(win.inp(), &request);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        // Named from Qt 6.5 on; before, known by its shortcut.
+        const auto actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction* a) {
+            return a->objectName() == QLatin1String("edit-paste") ||
+                   a->text().endsWith(QLatin1String("\tCtrl+V"));
+        });
+        QVERIFY(paste != actions.end());
+        (*paste)->trigger();
+        menu->close();
+    } else if (route == "middle") {
+        if (!QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("this platform has no selection to paste; tst_conversionframe_x11 runs the "
+                  "row under Xvfb");
+        QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+        QTest::mouseClick(win.inp(), Qt::MiddleButton, {}, QPoint(2, win.inp()->height() / 2));
     } else {
         QMimeData data;
         data.setText(text);
