@@ -100,6 +100,8 @@ private Q_SLOTS:
     void convertUsesHiddenPanelsSelection();
     void keysStayOnThePanelInFront_data();
     void keysStayOnThePanelInFront();
+    void arrowsBetweenTwoEquallyNear_data();
+    void arrowsBetweenTwoEquallyNear();
     void badInput_data();
     void badInput();
     void noKindSelectedChangesNothing();
@@ -324,6 +326,43 @@ void TestConversionFrame::keysStayOnThePanelInFront()
     win.w.tabs()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(win.w.tabs(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), other);
+}
+
+void TestConversionFrame::arrowsBetweenTwoEquallyNear_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("moved"); // "name=y": options moved to that height
+    QTest::addColumn<QString>("expected");
+    // The Temperature panel's rows are 16 px apart. With an option of the
+    // other column as far above as another is below, the upper one is taken,
+    // as a reader reads the column.
+    QTest::newRow("Right between two equally near")
+        << "fk" << int(Qt::Key_Right) << QStringList{"kf=80", "kc=112"} << "kf";
+    QTest::newRow("Left between two equally near")
+        << "kc" << int(Qt::Key_Left) << QStringList{"kc=88"} << "cf";
+    QTest::newRow("Left to the nearer of two, by a pixel")
+        << "kc" << int(Qt::Key_Left) << QStringList{"kc=89"} << "fk";
+}
+
+void TestConversionFrame::arrowsBetweenTwoEquallyNear()
+{
+    QFETCH(QString, start);
+    QFETCH(int, key);
+    QFETCH(QStringList, moved);
+    QFETCH(QString, expected);
+    Window win;
+    QVERIFY(win.ready());
+    win.showTab(1);
+    for (const QString& move : moved) {
+        QRadioButton* option = win.option(move.section(u'=', 0, 0));
+        option->move(option->x(), move.section(u'=', 1).toInt());
+    }
+    win.click(start);
+    QCOMPARE(win.selected(), QStringList{start});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(win.selected(), QStringList{expected});
+    QCOMPARE(QApplication::focusWidget()->objectName(), expected);
 }
 
 void TestConversionFrame::badInput_data()

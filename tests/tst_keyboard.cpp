@@ -167,6 +167,12 @@ void TestKeyboard::enterPressesTheFocusedButton_data()
         << 5 << QStringList{"windspeed=20", "temperature=10"} << "Command5" << int(Qt::Key_Return)
         << "windspeed"
         << "";
+    QTest::newRow("Convert by Space")
+        << 1 << QStringList{"fc", "inp=212"} << "Command2" << int(Qt::Key_Space) << "outp"
+        << "100.0";
+    QTest::newRow("Heat index Reset by the keypad's Enter")
+        << 6 << QStringList{"RH=50", "temp=95"} << "Command8" << int(Qt::Key_Enter) << "temp"
+        << "";
 }
 
 void TestKeyboard::enterPressesTheFocusedButton()
