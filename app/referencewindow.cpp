@@ -5,12 +5,17 @@
 #include "platform/geometry.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace cirranox {
 
@@ -96,6 +101,24 @@ ReferenceWindow* ReferenceWindow::showTopic(Topic topic, QWidget* parent)
     window->raise();
     window->activateWindow();
     return window;
+}
+
+void ReferenceWindow::changeEvent(QEvent* event)
+{
+    // A theme changed while the page is open: its heads and notes take the
+    // new palette's shades, as at opening, or they would be left unreadable.
+    // The window's palette, since the page's own follows only after this.
+    if (event->type() == QEvent::PaletteChange && page_) {
+        const int caret = page_->textCursor().position();
+        const int scrolled = page_->verticalScrollBar()->value();
+        page_->document()->setDefaultStyleSheet(pageColours(palette()));
+        page_->reload();
+        QTextCursor cursor = page_->textCursor();
+        cursor.setPosition(std::min(caret, page_->document()->characterCount() - 1));
+        page_->setTextCursor(cursor);
+        page_->verticalScrollBar()->setValue(scrolled);
+    }
+    QDialog::changeEvent(event);
 }
 
 void ReferenceWindow::placeBeside(const QWidget& main)

@@ -24,6 +24,9 @@ public:
 
     QTextBrowser* page() const { return page_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     ReferenceWindow(Topic topic, QWidget* parent);
 
