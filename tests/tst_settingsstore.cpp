@@ -20,11 +20,15 @@
 #include <QTest>
 
 #include <optional>
+#include <thread>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#ifdef Q_OS_LINUX
+#include <sys/inotify.h>
+#endif
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -194,6 +198,7 @@ private Q_SLOTS:
     void linkedFoldersClimbAsTheSystemDoes();
     void staleOrBusyLockNeverHoldsTheEnd_data();
     void staleOrBusyLockNeverHoldsTheEnd();
+    void saveWaitsForAnotherSaveUnderWay();
     void halfSavedFileOfAKillIsCleared();
     void fullDiskLeavesNothingBehind_data();
     void fullDiskLeavesNothingBehind();
@@ -562,6 +567,60 @@ void TestSettingsStore::staleOrBusyLockNeverHoldsTheEnd()
         QCOMPARE(readRaw(lock), lockFile);
 #else
     QSKIP("the kernel's file locks");
+#endif
+}
+
+// Another Cirranox holds the folder while it saves its own key; a save that
+// starts then waits for it, reads again and keeps that key beside its own.
+// The other holder is another open of the folder (a lock of its own, as
+// another process's is), released once the save has opened the folder to
+// take the lock: it writes then, as a save under way would, and lets go.
+void TestSettingsStore::saveWaitsForAnotherSaveUnderWay()
+{
+#ifdef Q_OS_LINUX
+    writeRaw("[Options]\nvantoreltop=900\n");
+    const QByteArray native = QFile::encodeName(folder());
+    const int held = ::open(native.constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+    StorePlatform platform;
+    MainWindow w(platform);
+    w.load();
+    w.move(QPoint(20, 30));
+    // Watched from here on: the save's own open of the folder is the first.
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    QVERIFY(::inotify_add_watch(watch, native.constData(), IN_OPEN) >= 0);
+    const QByteArray other = "[Options]\nvantoreltop=900\ntimezone=Eastern\n";
+    const QByteArray otherPath = QFile::encodeName(folder() + "/.other.new");
+    std::thread otherSave([&] {
+        alignas(inotify_event) char events[4096];
+        for (bool folderOpened = false; !folderOpened;) {
+            const ssize_t got = ::read(watch, events, sizeof events);
+            if (got <= 0)
+                break;
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                folderOpened = folderOpened || event->len == 0; // the folder itself
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        const int fd = ::open(otherPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd >= 0) {
+            [[maybe_unused]] const ssize_t written = ::write(fd, other.constData(), other.size());
+            ::close(fd);
+            ::rename(otherPath.constData(), QFile::encodeName(file()).constData());
+        }
+        ::close(held);
+    });
+    w.shutDown();
+    otherSave.join();
+    ::close(watch);
+    QCOMPARE(platform.endProgramCalls, 1);
+    QCOMPARE(readRaw(),
+             QByteArray("[Options]\nvantoreltop=450\ntimezone=Eastern\nvantorelleft=300\n"));
+#else
+    QSKIP("the kernel's file locks and inotify");
 #endif
 }
 
