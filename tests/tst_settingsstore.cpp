@@ -190,6 +190,8 @@ private Q_SLOTS:
     void keepsTheAlwaysOnTopChoiceInAGarbledFile();
     void unwritableFolderEndsQuietly_data();
     void unwritableFolderEndsQuietly();
+    void unwritableByTheUserIsLeftAlone_data();
+    void unwritableByTheUserIsLeftAlone();
     void unusualFile_data();
     void unusualFile();
     void handEditedFileKeepsEveryOtherByte_data();
@@ -297,6 +299,44 @@ void TestSettingsStore::unwritableFolderEndsQuietly()
     w.shutDown(); // says nothing (the guard checks) and does not throw
     QVERIFY(!w.isVisible());
     QCOMPARE(platform.endProgramCalls, 1);
+}
+
+void TestSettingsStore::unwritableByTheUserIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("readOnly"); // "file", "folder" or "home", made read-only
+    QTest::newRow("a read-only file of the user's own") << "file";
+    QTest::newRow("a read-only folder") << "folder";
+    QTest::newRow("a read-only settings home, no folder yet") << "home";
+}
+
+// What the user may not write is left as it stands, quietly: the place is
+// read back, nothing is saved, made or left beside. Root may write anything,
+// so only a normal user sees this; ctest runs it as one (tst_settingsstore_user).
+void TestSettingsStore::unwritableByTheUserIsLeftAlone()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, readOnly);
+    if (::geteuid() == 0)
+        QSKIP("root may write any file; tst_settingsstore_user runs this as a normal user");
+    const QString place = readOnly == "file"     ? file()
+                          : readOnly == "folder" ? folder()
+                                                 : configHome();
+    if (readOnly != "home")
+        writeRaw("[Options]\nvantoreltop=900\nvantorelleft=750\n");
+    QDir().mkpath(configHome());
+    const QByteArray native = QFile::encodeName(place);
+    QCOMPARE(::chmod(native.constData(), readOnly == "file" ? 0444 : 0555), 0);
+    const QStringList before = snapshot();
+    StorePlatform platform;
+    const QPoint loadedAt = runOnce(platform, QPoint(20, 30)).loadedAt;
+    const QStringList after = snapshot();
+    ::chmod(native.constData(), 0755);
+    QCOMPARE(loadedAt, readOnly == "home" ? QPoint(117, 145) : QPoint(50, 60));
+    QCOMPARE(platform.endProgramCalls, 1);
+    QCOMPARE(after, before);
+#else
+    QSKIP("Unix modes");
+#endif
 }
 
 void TestSettingsStore::unusualFile_data()
