@@ -90,6 +90,8 @@ private Q_SLOTS:
     void boxesGiveTheirWholeText();
     void textInterfacesAtBothEnds_data();
     void textInterfacesAtBothEnds();
+    void childrenAtBothEnds_data();
+    void childrenAtBothEnds();
     void firstFocusIsNoCaretMove_data();
     void firstFocusIsNoCaretMove();
     void zoneIsReadOnFocusAndEachChange();
@@ -374,6 +376,40 @@ void TestAccessibility::textInterfacesAtBothEnds()
         t->removeSelection(0);
         QCOMPARE(t->selectionCount(), 0);
     }
+}
+
+void TestAccessibility::childrenAtBothEnds_data()
+{
+    QTest::addColumn<QString>("name"); // "centralwidget", "tabs" or "cmbZones"
+    QTest::addColumn<int>("count");
+    // The page area: the strip, the panel in front and the Convert frame.
+    QTest::newRow("page area") << "centralwidget" << -1;
+    QTest::newRow("tab strip") << "tabs" << 10;
+    QTest::newRow("zone list") << "cmbZones" << 1;
+}
+
+void TestAccessibility::childrenAtBothEnds()
+{
+    // Children are asked by index from 0 to the count less one, and a reader
+    // asks at the count and before 0 too: there is nothing there.
+    QFETCH(QString, name);
+    QFETCH(int, count);
+    QAccessibleInterface* iface = accessible(window_.get(), name);
+    QVERIFY(iface);
+    const int n = iface->childCount();
+    if (count >= 0)
+        QCOMPARE(n, count);
+    QVERIFY(n > 0);
+    for (int index : {0, n - 1}) {
+        QAccessibleInterface* child = iface->child(index);
+        QVERIFY(child);
+        QVERIFY(child->isValid());
+        QCOMPARE(iface->indexOfChild(child), index);
+        QCOMPARE(child->parent(), iface);
+    }
+    QCOMPARE(iface->child(-1), nullptr);
+    QCOMPARE(iface->child(n), nullptr);
+    QCOMPARE(iface->indexOfChild(nullptr), -1);
 }
 
 void TestAccessibility::firstFocusIsNoCaretMove_data()
