@@ -303,8 +303,10 @@ void TestSettingsStore::unwritableFolderEndsQuietly()
 
 void TestSettingsStore::unwritableByTheUserIsLeftAlone_data()
 {
-    QTest::addColumn<QString>("readOnly"); // "file", "folder" or "home", made read-only
+    // "file", "folder" or "home", made read-only; "unreadable", the file unreadable too
+    QTest::addColumn<QString>("readOnly");
     QTest::newRow("a read-only file of the user's own") << "file";
+    QTest::newRow("a file the user may not even read") << "unreadable";
     QTest::newRow("a read-only folder") << "folder";
     QTest::newRow("a read-only settings home, no folder yet") << "home";
 }
@@ -318,20 +320,24 @@ void TestSettingsStore::unwritableByTheUserIsLeftAlone()
     QFETCH(QString, readOnly);
     if (::geteuid() == 0)
         QSKIP("root may write any file; tst_settingsstore_user runs this as a normal user");
-    const QString place = readOnly == "file"     ? file()
-                          : readOnly == "folder" ? folder()
-                                                 : configHome();
+    const QString place = readOnly == "file" || readOnly == "unreadable" ? file()
+                          : readOnly == "folder"                         ? folder()
+                                                                         : configHome();
     if (readOnly != "home")
         writeRaw("[Options]\nvantoreltop=900\nvantorelleft=750\n");
     QDir().mkpath(configHome());
     const QByteArray native = QFile::encodeName(place);
-    QCOMPARE(::chmod(native.constData(), readOnly == "file" ? 0444 : 0555), 0);
+    QCOMPARE(::chmod(native.constData(), readOnly == "unreadable" ? 0
+                                         : readOnly == "file"     ? 0444
+                                                                  : 0555),
+             0);
     const QStringList before = snapshot();
     StorePlatform platform;
     const QPoint loadedAt = runOnce(platform, QPoint(20, 30)).loadedAt;
     const QStringList after = snapshot();
     ::chmod(native.constData(), 0755);
-    QCOMPARE(loadedAt, readOnly == "home" ? QPoint(117, 145) : QPoint(50, 60));
+    const bool nothingRead = readOnly == "home" || readOnly == "unreadable";
+    QCOMPARE(loadedAt, nothingRead ? QPoint(117, 145) : QPoint(50, 60));
     QCOMPARE(platform.endProgramCalls, 1);
     QCOMPARE(after, before);
 #else
