@@ -16,7 +16,19 @@ if ! id -u "$user" >/dev/null 2>&1; then
         exit 77
     }
 fi
+as_user() { setpriv --reuid="$user" --regid="$user" --init-groups -- "$@"; }
 home=$(mktemp -d) || exit 1
 trap 'rm -rf "$home"' EXIT
-chown "$user:" "$home" || exit 1
-HOME=$home setpriv --reuid="$user" --regid="$user" --init-groups -- "$@"
+# The program and the sanitizer's suppressions copied into that home: the
+# tree may lie where only root can reach (a checkout in /root, a package
+# build's private copy). A test program carries everything else it needs.
+cp "$1" "$home/" || exit 1
+program="$home/$(basename "$1")"
+shift
+if [[ "${LSAN_OPTIONS:-}" =~ suppressions=([^:]+) ]]; then
+    cp "${BASH_REMATCH[1]}" "$home/lsan.supp" || exit 1
+    LSAN_OPTIONS=${LSAN_OPTIONS/"${BASH_REMATCH[1]}"/$home/lsan.supp}
+fi
+chown -R "$user:" "$home" || exit 1
+cd "$home" || exit 1
+HOME=$home as_user "$program" "$@"
