@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -53,6 +54,17 @@ void fillConvertFrame(MainWindow& w)
     child<QLineEdit>(&w, "outp")->setText("34");
     child<QLabel>(&w, "inunit")->setText("mb");
     child<QLabel>(&w, "outunit")->setText("Pa");
+}
+
+// The session manager's request to save before the session ends, as the
+// platform raises it; the program reads nothing of the manager itself.
+void endSession()
+{
+    const QMetaMethod request = QMetaMethod::fromSignal(&QGuiApplication::commitDataRequest);
+    void* arguments[] = {nullptr, nullptr};
+    QMetaObject::activate(qApp, &QGuiApplication::staticMetaObject,
+                          request.methodIndex() - QGuiApplication::staticMetaObject.methodOffset(),
+                          arguments);
 }
 
 bool convertFrameEmpty(MainWindow& w)
@@ -212,6 +224,7 @@ void TestMainWindow::shutdownOnEveryRoute_data()
     QTest::addColumn<bool>("placeKnown");
     QTest::newRow("File > Exit") << "exit" << true << true;
     QTest::newRow("close box") << "close" << true << true;
+    QTest::newRow("the session ends (logging out)") << "session" << true << true;
     // Destruction is the end of an object, not of the program.
     QTest::newRow("window destroyed") << "destroy" << false << true;
     // As on Wayland: what pos() reads there is no place, so the stored one stays.
@@ -237,6 +250,8 @@ void TestMainWindow::shutdownOnEveryRoute()
         w->menu().fileExit->trigger();
     else if (route == "close")
         w->close();
+    else if (route == "session")
+        endSession();
     if (route != "destroy")
         QVERIFY(!w->isVisible());
     delete w; // the window's destruction must not save or end a second time
