@@ -92,6 +92,7 @@ private Q_SLOTS:
     void textInterfacesAtBothEnds();
     void childrenAtBothEnds_data();
     void childrenAtBothEnds();
+    void statesEitherWay();
     void firstFocusIsNoCaretMove_data();
     void firstFocusIsNoCaretMove();
     void zoneIsReadOnFocusAndEachChange();
@@ -410,6 +411,26 @@ void TestAccessibility::childrenAtBothEnds()
     QCOMPARE(iface->child(-1), nullptr);
     QCOMPARE(iface->child(n), nullptr);
     QCOMPARE(iface->indexOfChild(nullptr), -1);
+}
+
+void TestAccessibility::statesEitherWay()
+{
+    // Each state checked where it holds and where it does not.
+    window_->tabs()->selectByUser(6);
+    QAccessibleInterface* zones = accessible(window_.get(), "cmbZones");
+    QVERIFY(zones->state().expandable);
+    QVERIFY(!zones->state().expanded);
+    zones->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QVERIFY(zones->state().expanded);
+    zones->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QVERIFY(!zones->state().expanded);
+    window_->tabs()->selectByUser(0);
+    const QAccessible::State input = accessible(window_.get(), "inp")->state();
+    QVERIFY(input.editable && !input.readOnly);
+    const QAccessible::State output = accessible(window_.get(), "outp")->state();
+    QVERIFY(output.readOnly && !output.editable);
+    QVERIFY(accessible(window_.get(), "inp")->editableTextInterface());
+    QCOMPARE(accessible(window_.get(), "outp")->editableTextInterface(), nullptr);
 }
 
 void TestAccessibility::firstFocusIsNoCaretMove_data()
