@@ -18,9 +18,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QUrl>
-
 #include <QVBoxLayout>
+
 #include <algorithm>
 #include <cmath>
 
@@ -223,12 +224,27 @@ void ReferenceWindow::copyChartAsImage() const
 
 void ReferenceWindow::changeEvent(QEvent* event)
 {
-    QDialog::changeEvent(event);
-    // The shades are worked out from the palette; a theme change redraws them.
-    if (event->type() == QEvent::PaletteChange && hasChart_)
-        renderChart();
     if (event->type() == QEvent::FontChange)
         gridWidth_ = 0;
+    // A theme changed while the page is open: its heads, notes and chart
+    // shades take the new palette's, as at opening, or they would be left
+    // unreadable. The window's palette, since the page's own follows only
+    // after this.
+    if (event->type() == QEvent::PaletteChange && page_) {
+        if (hasChart_) {
+            renderChart();
+        } else {
+            const int caret = page_->textCursor().position();
+            const int scrolled = page_->verticalScrollBar()->value();
+            page_->document()->setDefaultStyleSheet(pageColours(palette()));
+            page_->reload();
+            QTextCursor cursor = page_->textCursor();
+            cursor.setPosition(std::min(caret, page_->document()->characterCount() - 1));
+            page_->setTextCursor(cursor);
+            page_->verticalScrollBar()->setValue(scrolled);
+        }
+    }
+    QDialog::changeEvent(event);
 }
 
 void ReferenceWindow::placeBeside(const QWidget& main)

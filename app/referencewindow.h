@@ -50,6 +50,9 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     ReferenceWindow(Topic topic, QWidget* parent);
 

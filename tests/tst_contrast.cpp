@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -186,6 +187,8 @@ private Q_SLOTS:
     void everyTextReads();
     void chartShadesStayApart_data();
     void chartShadesStayApart();
+    void coloursAreTheIntendedShades_data();
+    void coloursAreTheIntendedShades();
     void cleanup() { QApplication::setPalette(lightPalette()); }
 };
 
@@ -373,6 +376,137 @@ void TestContrast::chartShadesStayApart()
         for (qsizetype j = i + 1; j < grounds.size(); ++j)
             QVERIFY2(distance(grounds[i], grounds[j]) >= 64,
                      qPrintable(grounds[i].name() + " and " + grounds[j].name()));
+namespace {
+
+// The colours the program chose for itself in a window, by what each is for.
+QMap<QString, QColor> chosenShades(QWidget* top)
+{
+    QMap<QString, QColor> shades;
+    const auto colourOf = [top](const char* name, QPalette::ColorRole role) {
+        return child<QWidget>(top, name)->palette().color(role);
+    };
+    if (qobject_cast<MainWindow*>(top)) {
+        for (const char* mark : {"optf", "optc", "Label25", "Label24"})
+            shades[QString("mark %1").arg(mark)] = colourOf(mark, QPalette::WindowText);
+        shades["output ground"] = colourOf("outp", QPalette::Base);
+        shades["output text"] = colourOf("outp", QPalette::Text);
+        shades["rule shade"] = colourOf("Line2", QPalette::Window);
+        shades["rule light"] = colourOf("Line3", QPalette::Window);
+    } else if (auto* reference = qobject_cast<ReferenceWindow*>(top)) {
+        // The first head cell's ground and text, and the first note's text.
+        const QTextDocument* document = reference->page()->document();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            const QTextCursor at(block);
+            const QTextTable* table = at.currentTable();
+            const QTextCharFormat text = block.begin().fragment().charFormat();
+            if (table && !shades.contains("head ground")) {
+                const QBrush ground = table->cellAt(at).format().background();
+                if (ground.style() != Qt::NoBrush) {
+                    shades["head ground"] = ground.color();
+                    shades["head text"] = text.foreground().color();
+                }
+            } else if (!table && !shades.contains("note") &&
+                       text.foreground().style() != Qt::NoBrush) {
+                shades["note"] = text.foreground().color();
+            }
+        }
+    } else {
+        for (auto* label : top->findChildren<QLabel*>())
+            if (!label->text().trimmed().isEmpty())
+                shades[QString("caption %1").arg(label->objectName())] =
+                    label->palette().color(label->foregroundRole());
+    }
+    return shades;
+}
+
+} // namespace
+
+void TestContrast::coloursAreTheIntendedShades_data()
+{
+    // A contrast check passes a wrong shade that happens to read, and a colour
+    // left over from the palette before; each shade is checked itself, after
+    // every change of theme either way.
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("palettes"); // opened under the first, then turned to each
+    QTest::addColumn<QStringList>("shades");   // "what=#rrggbb", each colour chosenShades finds
+    const QStringList marks{"mark Label24", "mark Label25", "mark optc", "mark optf"};
+    const auto each = [](const QStringList& whats, const char* shade) {
+        QStringList all;
+        for (const QString& what : whats)
+            all << what + u'=' + QLatin1String(shade);
+        return all;
+    };
+    // Light: the program's own colours. Dark (qt6ct's "darker", window
+    // #222020, base #3d3d3d): the mark blue moved half way to white, the
+    // least step that reads at 4.5:1; the output a fifth of the way from the
+    // base to the text; the rules the window's own shade darker and lighter
+    // by 160 %.
+    const QStringList mainLight =
+        each(marks, "#0000c0") + QStringList{"output ground=#c0c0c0", "output text=#000000",
+                                             "rule shade=#808080", "rule light=#ffffff"};
+    const QStringList mainDark =
+        each(marks, "#8080e0") + QStringList{"output ground=#646464", "output text=#ffffff",
+                                             "rule shade=#151414", "rule light=#363333"};
+    // The heads a fifth of the way from the base to the highlight, the notes
+    // three tenths of the way from the text to the base.
+    const QStringList pageLight{"head ground=#d6e8f4", "head text=#000000", "note=#4d4d4d"};
+    const QStringList pageDark{"head ground=#34444c", "head text=#ffffff", "note=#c5c5c5"};
+    // The captions over the picture are white under any theme.
+    const QStringList splash =
+        each({"caption Label5", "caption Label7", "caption Label8", "caption Label9"}, "#ffffff");
+    const QStringList about = each({"caption Label2", "caption Label3", "caption Lbl_IconWorks",
+                                    "caption Lbl_Microsoft", "caption Lbl_Version"},
+                                   "#ffffff");
+    const QList<std::tuple<const char*, QStringList, QStringList>> windows{
+        {"main", mainLight, mainDark},
+        {"spotting", pageLight, pageDark},
+        {"tropical", pageLight, pageDark},
+        {"splash", splash, splash},
+        {"about", about, about}};
+    const QList<QStringList> turns{
+        {"light"}, {"dark"}, {"light", "dark"}, {"light", "dark", "light"}, {"dark", "light"}};
+    for (const auto& [window, light, dark] : windows)
+        for (const QStringList& palettes : turns)
+            QTest::newRow(qPrintable(QString("%1, %2").arg(window, palettes.join(" to "))))
+                << QString::fromLatin1(window) << palettes
+                << (palettes.last() == QLatin1String("dark") ? dark : light);
+}
+
+void TestContrast::coloursAreTheIntendedShades()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, palettes);
+    QFETCH(QStringList, shades);
+    const auto paletteNamed = [](const QString& name) {
+        return name == QLatin1String("dark") ? darkPalette() : lightPalette();
+    };
+    QApplication::setPalette(paletteNamed(palettes.first()));
+    FakePlatform platform;
+    std::unique_ptr<QWidget> top;
+    if (window == QLatin1String("main")) {
+        top = filledMainWindow(platform);
+    } else if (window == QLatin1String("splash")) {
+        top = std::make_unique<SplashScreen>(platform, [] { return nullptr; });
+    } else if (window == QLatin1String("about")) {
+        top = std::make_unique<AboutBox>(platform);
+    } else {
+        top.reset(ReferenceWindow::showTopic(window == QLatin1String("spotting")
+                                                 ? ReferenceWindow::Topic::Spotting
+                                                 : ReferenceWindow::Topic::Tropical,
+                                             nullptr));
+    }
+    top->show();
+    // Each later palette as a theme's change reaches an open window.
+    for (const QString& name : palettes.mid(1)) {
+        QApplication::setPalette(paletteNamed(name));
+        QCoreApplication::processEvents();
+    }
+    QStringList found;
+    const QMap<QString, QColor> chosen = chosenShades(top.get());
+    for (auto it = chosen.begin(); it != chosen.end(); ++it)
+        found << it.key() + u'=' + it.value().name();
+    shades.sort();
+    QCOMPARE(found, shades);
 }
 
 CIRRANOX_UI_TEST_MAIN(TestContrast)
