@@ -50,9 +50,6 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     ReferenceWindow(Topic topic, QWidget* parent);
 

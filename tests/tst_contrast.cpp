@@ -376,6 +376,8 @@ void TestContrast::chartShadesStayApart()
         for (qsizetype j = i + 1; j < grounds.size(); ++j)
             QVERIFY2(distance(grounds[i], grounds[j]) >= 64,
                      qPrintable(grounds[i].name() + " and " + grounds[j].name()));
+}
+
 namespace {
 
 // The colours the program chose for itself in a window, by what each is for.

@@ -22,8 +22,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <vector>
 #include <thread>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
