@@ -120,14 +120,23 @@ ReferenceWindow::ReferenceWindow(Topic topic, QWidget* parent) : QDialog(parent)
 
 ReferenceWindow* ReferenceWindow::showTopic(Topic topic, QWidget* parent)
 {
+    return showTopic(topic, parent, nullptr);
+}
+
+ReferenceWindow* ReferenceWindow::showTopic(Topic topic, QWidget* parent,
+                                            const std::function<void(ReferenceWindow&)>& fill)
+{
     const QString name = QString::fromLatin1(entry(topic).objectName);
     auto* window =
         parent ? parent->findChild<ReferenceWindow*>(name, Qt::FindDirectChildrenOnly) : nullptr;
-    if (!window) {
+    const bool created = !window;
+    if (created)
         window = new ReferenceWindow(topic, parent);
-        if (parent)
-            window->placeBeside(*parent->window());
-    }
+    // Filled before it is placed, so a chart is placed at the size it takes.
+    if (fill)
+        fill(*window);
+    if (created && parent)
+        window->placeBeside(*parent->window());
     window->show();
     window->raise();
     window->activateWindow();
@@ -138,9 +147,9 @@ ReferenceWindow* ReferenceWindow::showChart(ChartKind kind, Units units,
                                             const std::optional<ChartReading>& reading,
                                             const QLocale& locale, QWidget* parent)
 {
-    ReferenceWindow* window = showTopic(chartTopic(kind), parent);
-    window->drawChart(kind, units, reading, locale);
-    return window;
+    return showTopic(chartTopic(kind), parent, [&](ReferenceWindow& window) {
+        window.drawChart(kind, units, reading, locale);
+    });
 }
 
 void ReferenceWindow::followAnswer(const ChartReading& reading, const QLocale& locale,

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QLocale>
 
+#include <functional>
 #include <optional>
 
 class QTextBrowser;
@@ -52,6 +53,9 @@ protected:
 
 private:
     ReferenceWindow(Topic topic, QWidget* parent);
+    // showTopic(), running `fill` on the window before it is placed and shown.
+    static ReferenceWindow* showTopic(Topic topic, QWidget* parent,
+                                      const std::function<void(ReferenceWindow&)>& fill);
 
     // Builds the chart (again, when the units change), marks the reading,
     // and fits the window to the grid.

@@ -1,9 +1,8 @@
 #include "panel.h"
 
 #include "app/colours.h"
-#include "platform/platform.h"
-
 #include "app/copyanswer.h"
+#include "platform/platform.h"
 
 #include <QAbstractButton>
 #include <QAction>
