@@ -418,18 +418,18 @@ void TestCalculatorPanels::enterInEveryBoxAnswers_data()
     const QStringList heat{"RH=50", "temp=90"};
     const QStringList humidity{"txtRHTemp=70", "txtRHDew=50"};
     const QStringList moisture{"txtDry=70", "txtWet=60", "txtPressure=29.92"};
-    for (const QString& box : {"windspeed", "temperature"})
-        QTest::addRow("wind chill, Enter in %s", qPrintable(box))
-            << kWindChill << chill << box << "windchill";
-    for (const QString& box : {"RH", "temp"})
-        QTest::addRow("heat index, Enter in %s", qPrintable(box))
-            << kHeatIndex << heat << box << "outf";
-    for (const QString& box : {"txtRHTemp", "txtRHDew"})
-        QTest::addRow("humidity, Enter in %s", qPrintable(box))
-            << kHumidity << humidity << box << "lblRH";
-    for (const QString& box : {"txtDry", "txtWet", "txtPressure"})
-        QTest::addRow("moisture, Enter in %s", qPrintable(box))
-            << kMoisture << moisture << box << "lblDew1";
+    for (const char* box : {"windspeed", "temperature"})
+        QTest::addRow("wind chill, Enter in %s", box)
+            << kWindChill << chill << QString::fromLatin1(box) << "windchill";
+    for (const char* box : {"RH", "temp"})
+        QTest::addRow("heat index, Enter in %s", box)
+            << kHeatIndex << heat << QString::fromLatin1(box) << "outf";
+    for (const char* box : {"txtRHTemp", "txtRHDew"})
+        QTest::addRow("humidity, Enter in %s", box)
+            << kHumidity << humidity << QString::fromLatin1(box) << "lblRH";
+    for (const char* box : {"txtDry", "txtWet", "txtPressure"})
+        QTest::addRow("moisture, Enter in %s", box)
+            << kMoisture << moisture << QString::fromLatin1(box) << "lblDew1";
     QTest::newRow("map time, Enter in txtZulu")
         << 7 << QStringList{"cmbZones=Eastern", "txtZulu=1800Z"} << "txtZulu"
         << "lblmap";
