@@ -584,6 +584,9 @@ void TestConversionFrame::textLongerThanTheBoxIsRefused_data()
     QTest::newRow("a 40,005-character paste") << "" << false << 40005 << "paste" << false;
     QTest::newRow("a drop that is too long") << "" << false << 40005 << "drop" << false;
     QTest::newRow("a drop that just fits") << "" << false << 32767 << "drop" << true;
+    // A drop puts its text in where it lands, beside the box's selected text.
+    QTest::newRow("a drop with the box's text selected counts it")
+        << "12345" << true << 32763 << "drop" << false;
     // The box's own menu: its Paste is guarded as Ctrl+V is.
     QTest::newRow("the menu's Paste that just fits") << "12" << false << 32765 << "menu" << true;
     QTest::newRow("the menu's Paste one character too long")
