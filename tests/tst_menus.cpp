@@ -322,7 +322,9 @@ void TestMenus::referenceWindows()
 
 void TestMenus::aboutClicks_data()
 {
-    QTest::addColumn<QString>("target"); // a control, "background" or "Escape"
+    // A control, "background" or "Escape"; "right background" for the right button;
+    // "off NAME", pressed on the control and let go outside it.
+    QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("closes");
     QTest::newRow("product name closes") << "Lbl_IconWorks" << true;
     QTest::newRow("acknowledgement closes") << "Label2" << true;
@@ -333,6 +335,9 @@ void TestMenus::aboutClicks_data()
     QTest::newRow("Escape closes") << "Escape" << true;
     QTest::newRow("maker's name stays open") << "Label3" << false;
     QTest::newRow("icon stays open") << "progicon" << false;
+    QTest::newRow("the right button on the background stays open") << "right background" << false;
+    QTest::newRow("a press on the product name let go outside it stays open")
+        << "off Lbl_IconWorks" << false;
 }
 
 void TestMenus::aboutClicks()
@@ -348,7 +353,13 @@ void TestMenus::aboutClicks()
             QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(100, 140));
         else if (target == "Escape")
             QTest::keyClick(window, Qt::Key_Escape);
-        else
+        else if (target == "right background")
+            QTest::mouseClick(window, Qt::RightButton, {}, QPoint(100, 140));
+        else if (target.startsWith("off ")) {
+            auto* label = child<QLabel>(window, qPrintable(target.mid(4)));
+            QTest::mousePress(label, Qt::LeftButton, {}, QPoint(2, 2));
+            QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() + 5, 2));
+        } else
             QTest::mouseClick(child<QLabel>(window, qPrintable(target)), Qt::LeftButton);
         openAfter = window->isVisible();
     };
