@@ -75,6 +75,7 @@ private Q_SLOTS:
     void referencePagesAgree();
     void aboutClicks_data();
     void aboutClicks();
+    void aboutTabWalksItsTexts();
     void aboutCentredEachTime();
     void severeStartsBlankAndKeepsOneChoice();
     void severeMessages_data();
@@ -318,6 +319,27 @@ void TestMenus::referenceWindows()
     const QString text = windows.first()->page()->toPlainText();
     for (const QString& fact : mustShow)
         QVERIFY2(text.contains(fact), qPrintable(fact));
+}
+
+void TestMenus::aboutTabWalksItsTexts()
+{
+    // Tab and Shift+Tab walk the About window's texts, round and back.
+    FakePlatform fake;
+    AboutBox about(fake);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    QStringList walked;
+    child<QWidget>(&about, "Lbl_IconWorks")->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 5; ++i) {
+        walked << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    walked << QApplication::focusWidget()->objectName();
+    // The contact address is left blank, so it is no stop.
+    QCOMPARE(walked, QStringList({"Lbl_IconWorks", "Label2", "Lbl_Version", "Label3",
+                                  "Lbl_Microsoft", "Lbl_IconWorks"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("Lbl_Microsoft"));
 }
 
 void TestMenus::aboutClicks_data()
