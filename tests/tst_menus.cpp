@@ -63,6 +63,8 @@ class TestMenus : public QObject
 private Q_SLOTS:
 
     void optionsRoundTrip();
+    void optionsEveryWayOut_data();
+    void optionsEveryWayOut();
     void optionsUnwritableStore();
     void optionsWhereKeepOnTopCannotWork();
     void calculatorChoice();
@@ -119,6 +121,50 @@ void TestMenus::optionsRoundTrip()
         QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
     QCOMPARE(fake.settingsStore.value("alwaysontop"), QString("False"));
+    QVERIFY(fake.messages.isEmpty());
+}
+
+void TestMenus::optionsEveryWayOut_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("OK") << "OK" << true;
+    QTest::newRow("Enter") << "Enter" << true;
+    QTest::newRow("Cancel") << "Cancel" << false;
+    QTest::newRow("Escape") << "Escape" << false;
+    QTest::newRow("the close box") << "close" << false;
+}
+
+void TestMenus::optionsEveryWayOut()
+{
+    // The box ticked by Space, then the dialog left one way or another.
+    QFETCH(QString, how);
+    QFETCH(bool, saved);
+    FakePlatform fake;
+    fake.settingsStore.insert("alwaysontop", "False");
+    MainWindow w(fake);
+    bool closed = false;
+    withOptions(fake, w, [&](QWidget* dialog) {
+        auto* box = child<QCheckBox>(dialog, "chkOnTop");
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(box->isChecked());
+        auto* buttons = child<QDialogButtonBox>(dialog, "buttons");
+        if (how == "OK")
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        else if (how == "Cancel")
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        else if (how == "Enter")
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (how == "Escape")
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            dialog->close();
+        closed = !dialog->isVisible();
+    });
+    QVERIFY(closed);
+    QCOMPARE(fake.settingsStore.value("alwaysontop"), QString(saved ? "True" : "False"));
+    QCOMPARE(fake.settingsWrites.isEmpty(), !saved);
     QVERIFY(fake.messages.isEmpty());
 }
 
