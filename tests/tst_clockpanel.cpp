@@ -10,6 +10,7 @@
 #include "tests/support/uifixture.h"
 #include "tests/support/utc.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,6 +73,8 @@ private Q_SLOTS:
     void refusedMapTimeEmptiesTheAnswer();
     void storedZoneIsPickedAtLoad_data();
     void storedZoneIsPickedAtLoad();
+    void zonePickedByTheUserIsStored_data();
+    void zonePickedByTheUserIsStored();
 
 private:
     QLabel* label(const char* name) { return child<QLabel>(panel_, name); }
@@ -463,6 +466,42 @@ void TestClockPanel::storedZoneIsPickedAtLoad()
     // The box follows the restored zone; nothing is written back.
     QCOMPARE(child<QCheckBox>(w.panel(kTimeTab), "chkSavings")->isChecked(), !picked.isEmpty());
     QCOMPARE(platform.settingsWrites, QStringList());
+}
+
+void TestClockPanel::zonePickedByTheUserIsStored_data()
+{
+    QTest::addColumn<QString>("how"); // a key on the closed list, or "click NAME" in the open one
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("Down on the closed list") << "Down"
+                                             << "America/Anchorage";
+    QTest::newRow("a letter typed") << "P"
+                                    << "America/Los_Angeles";
+    QTest::newRow("End, the computer's own") << "End"
+                                             << "computer";
+    QTest::newRow("a click in the open list") << "click Eastern"
+                                              << "America/New_York";
+}
+
+void TestClockPanel::zonePickedByTheUserIsStored()
+{
+    // Every way the user picks a zone stores it, once.
+    QFETCH(QString, how);
+    QFETCH(QString, stored);
+    showTimeTab();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    zones()->setFocus(Qt::TabFocusReason);
+    if (how.startsWith("click ")) {
+        zones()->showPopup();
+        QAbstractItemView* view = zones()->view();
+        QVERIFY(view->isVisible());
+        const QModelIndex row = view->model()->index(zones()->findText(how.mid(6)), 0);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(row).center());
+        QVERIFY(!view->isVisible());
+    } else {
+        const QKeySequence key(how);
+        QTest::keyClick(zones(), Qt::Key(key[0].key()));
+    }
+    QCOMPARE(platform_->settingsWrites, QStringList("timezone=" + stored));
 }
 
 CIRRANOX_UI_TEST_MAIN(TestClockPanel)

@@ -4,6 +4,7 @@
 #include "app/convertframe.h"
 #include "app/mainwindow.h"
 #include "app/panels/panel.h"
+#include "app/pasteguard.h"
 #include "app/style.h"
 #include "app/tabstrip.h"
 
@@ -113,6 +114,8 @@ private Q_SLOTS:
     void enterInInputConverts();
     void textLongerThanTheBoxIsRefused_data();
     void textLongerThanTheBoxIsRefused();
+    void everyBoxIsGuarded_data();
+    void everyBoxIsGuarded();
     void everyCaptionFits();
 
 private:
@@ -588,6 +591,9 @@ void TestConversionFrame::textLongerThanTheBoxIsRefused_data()
     QTest::newRow("a 40,005-character paste") << "" << false << 40005 << "paste" << false;
     QTest::newRow("a drop that is too long") << "" << false << 40005 << "drop" << false;
     QTest::newRow("a drop that just fits") << "" << false << 32767 << "drop" << true;
+    // A drop puts its text in where it lands, beside the box's selected text.
+    QTest::newRow("a drop with the box's text selected counts it")
+        << "12345" << true << 32763 << "drop" << false;
     // The box's own menu: its Paste is guarded as Ctrl+V is.
     QTest::newRow("the menu's Paste that just fits") << "12" << false << 32765 << "menu" << true;
     QTest::newRow("the menu's Paste one character too long")
@@ -659,6 +665,37 @@ void TestConversionFrame::textLongerThanTheBoxIsRefused()
                  QStringList("That text is longer than the 32767 characters the box takes, so "
                              "it was not put in."));
     }
+}
+
+void TestConversionFrame::everyBoxIsGuarded_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("box");
+    const std::pair<int, const char*> boxes[] = {
+        {1, "inp"},    {5, "windspeed"}, {5, "temperature"}, {6, "RH"},
+        {6, "temp"},   {7, "txtZulu"},   {8, "txtRHTemp"},   {8, "txtRHDew"},
+        {9, "txtDry"}, {9, "txtWet"},    {9, "txtPressure"}, {10, "severein"},
+    };
+    for (const auto& [tab, box] : boxes)
+        QTest::newRow(box) << tab << QString::fromLatin1(box);
+}
+
+void TestConversionFrame::everyBoxIsGuarded()
+{
+    // Every box the user types in, on every tab, refuses a text longer than it takes.
+    QFETCH(int, tab);
+    QFETCH(QString, box);
+    Window win;
+    QVERIFY(win.ready());
+    win.showTab(tab);
+    auto* edit = child<QLineEdit>(&win.w, qPrintable(box));
+    edit->setText(QStringLiteral("12"));
+    edit->setFocus(Qt::TabFocusReason);
+    // Longer than the box takes, whatever of it is selected (Tab selects it all).
+    QGuiApplication::clipboard()->setText(QString(edit->maxLength() + 1, u'7'));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QString("12"));
+    QCOMPARE(win.platform.messages, QStringList(PasteGuard::tooLongMessage(edit)));
 }
 
 void TestConversionFrame::everyCaptionFits()

@@ -265,6 +265,17 @@ void TestKeyboard::answersAreCopiedWithTheirUnit_data()
     QTest::newRow("an empty output's menu copies nothing") << 1 << QStringList{"fc"} << "outp"
                                                            << "menu"
                                                            << "before";
+    QTest::newRow("moisture's relative humidity")
+        << 9 << QStringList{"txtDry=80", "txtWet=70", "txtPressure=29.92", "Command6"} << "lblRel"
+        << "Ctrl+C"
+        << "61 %";
+    // The clocks at the fake instant, noon UTC, on a computer set to UTC.
+    QTest::newRow("the local clock from the menu") << 7 << QStringList{} << "lblLocal"
+                                                   << "menu"
+                                                   << "12:00:00";
+    QTest::newRow("the UTC clock") << 7 << QStringList{"cmbZones=Eastern"} << "lblUTC"
+                                   << "Ctrl+C"
+                                   << "12:00:00";
     QTest::newRow("a compass point, which has no unit")
         << 4 << QStringList{"direc", "inp=225", "Command2"} << "outp"
         << "menu"

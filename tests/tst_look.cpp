@@ -134,6 +134,13 @@ void TestLook::referenceWindowOpensBesideTheMainWindow()
     QVERIFY(placed.left() > w.frameGeometry().right());
     QCOMPARE(placed.topLeft(), cirranox::besideOrCentred(w.frameGeometry(), placed.size(), free));
     QVERIFY(free.contains(placed));
+    // Only the first time: chosen again, the open window comes forward where
+    // the user has since put it.
+    page->move(placed.topLeft() + QPoint(-150, 40));
+    const QPoint moved = page->pos();
+    w.menu().referenceTropical->trigger();
+    QCOMPARE(w.findChild<ReferenceWindow*>(QStringLiteral("TropicalReference")), page);
+    QCOMPARE(page->pos(), moved);
 }
 
 void TestLook::chartWindowsArePlacedAtTheirOwnSize_data()

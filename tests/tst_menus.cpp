@@ -65,6 +65,8 @@ class TestMenus : public QObject
 private Q_SLOTS:
 
     void optionsRoundTrip();
+    void optionsEveryWayOut_data();
+    void optionsEveryWayOut();
     void optionsUnwritableStore();
     void optionsWhereKeepOnTopCannotWork();
     void calculatorChoice();
@@ -79,6 +81,7 @@ private Q_SLOTS:
     void referencePagesAgree();
     void aboutClicks_data();
     void aboutClicks();
+    void aboutTabWalksItsTexts();
     void aboutCentredEachTime();
     void severeStartsBlankAndKeepsOneChoice();
     void severeMessages_data();
@@ -122,6 +125,50 @@ void TestMenus::optionsRoundTrip()
         QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
     QCOMPARE(fake.settingsStore.value("alwaysontop"), QString("False"));
+    QVERIFY(fake.messages.isEmpty());
+}
+
+void TestMenus::optionsEveryWayOut_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("OK") << "OK" << true;
+    QTest::newRow("Enter") << "Enter" << true;
+    QTest::newRow("Cancel") << "Cancel" << false;
+    QTest::newRow("Escape") << "Escape" << false;
+    QTest::newRow("the close box") << "close" << false;
+}
+
+void TestMenus::optionsEveryWayOut()
+{
+    // The box ticked by Space, then the dialog left one way or another.
+    QFETCH(QString, how);
+    QFETCH(bool, saved);
+    FakePlatform fake;
+    fake.settingsStore.insert("alwaysontop", "False");
+    MainWindow w(fake);
+    bool closed = false;
+    withOptions(fake, w, [&](QWidget* dialog) {
+        auto* box = child<QCheckBox>(dialog, "chkOnTop");
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(box->isChecked());
+        auto* buttons = child<QDialogButtonBox>(dialog, "buttons");
+        if (how == "OK")
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        else if (how == "Cancel")
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        else if (how == "Enter")
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (how == "Escape")
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            dialog->close();
+        closed = !dialog->isVisible();
+    });
+    QVERIFY(closed);
+    QCOMPARE(fake.settingsStore.value("alwaysontop"), QString(saved ? "True" : "False"));
+    QCOMPARE(fake.settingsWrites.isEmpty(), !saved);
     QVERIFY(fake.messages.isEmpty());
 }
 
@@ -361,9 +408,32 @@ void TestMenus::referenceWindows()
         QVERIFY2(text.contains(fact), qPrintable(fact));
 }
 
+void TestMenus::aboutTabWalksItsTexts()
+{
+    // Tab and Shift+Tab walk the About window's texts, round and back.
+    FakePlatform fake;
+    AboutBox about(fake);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    QStringList walked;
+    child<QWidget>(&about, "Lbl_IconWorks")->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 5; ++i) {
+        walked << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    walked << QApplication::focusWidget()->objectName();
+    // The contact address is left blank, so it is no stop.
+    QCOMPARE(walked, QStringList({"Lbl_IconWorks", "Label2", "Lbl_Version", "Label3",
+                                  "Lbl_Microsoft", "Lbl_IconWorks"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("Lbl_Microsoft"));
+}
+
 void TestMenus::aboutClicks_data()
 {
-    QTest::addColumn<QString>("target"); // a control, "background" or "Escape"
+    // A control, "background" or "Escape"; "right background" for the right button;
+    // "off NAME", pressed on the control and let go outside it.
+    QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("closes");
     QTest::newRow("product name closes") << "Lbl_IconWorks" << true;
     QTest::newRow("acknowledgement closes") << "Label2" << true;
@@ -374,6 +444,9 @@ void TestMenus::aboutClicks_data()
     QTest::newRow("Escape closes") << "Escape" << true;
     QTest::newRow("maker's name stays open") << "Label3" << false;
     QTest::newRow("icon stays open") << "progicon" << false;
+    QTest::newRow("the right button on the background stays open") << "right background" << false;
+    QTest::newRow("a press on the product name let go outside it stays open")
+        << "off Lbl_IconWorks" << false;
 }
 
 void TestMenus::aboutClicks()
@@ -389,7 +462,13 @@ void TestMenus::aboutClicks()
             QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(100, 140));
         else if (target == "Escape")
             QTest::keyClick(window, Qt::Key_Escape);
-        else
+        else if (target == "right background")
+            QTest::mouseClick(window, Qt::RightButton, {}, QPoint(100, 140));
+        else if (target.startsWith("off ")) {
+            auto* label = child<QLabel>(window, qPrintable(target.mid(4)));
+            QTest::mousePress(label, Qt::LeftButton, {}, QPoint(2, 2));
+            QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() + 5, 2));
+        } else
             QTest::mouseClick(child<QLabel>(window, qPrintable(target)), Qt::LeftButton);
         openAfter = window->isVisible();
     };

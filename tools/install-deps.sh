@@ -8,7 +8,8 @@ if [ "${1:-run}" = test ]; then
     packages+=(xvfb xauth openbox xdotool wmctrl x11-utils weston qt6-wayland python3 clang
                libclang-rt-14-dev
                desktop-file-utils appstream clazy man-db
-               build-essential debhelper dpkg-dev lintian)
+               build-essential debhelper dpkg-dev lintian
+               passwd util-linux) # useradd and setpriv, for the rows run as a normal user
 fi
 
 missing=()

@@ -353,10 +353,10 @@ class Session:
                 step = (now + 1) % len(TABS)
                 self.wait(f"tab {TABS[step]!r} selected by Ctrl+Tab",
                           lambda d, s=step: (self.current_tab(d) == s,
-                                             f"tab {self.current_tab(d)}"))
+                                             f"tab {self.current_tab(d)}"), answer=True)
         self.wait(f"tab {caption!r} selected",
                   lambda d: (d.find("tabs").get("currentText") == caption,
-                             f"tab {d.find('tabs').get('currentText')!r}"))
+                             f"tab {d.find('tabs').get('currentText')!r}"), answer=True)
         # Its panel in front; the Convert frame in view only for the conversions.
         self.widget(f"tabstrips_{index + 1}")
         conversion = index < CONVERSION_TABS
@@ -610,7 +610,7 @@ def calculators(s):
     s.click("Cmd_Severe")
     d = s.wait("the interpretation in a message box",
                lambda d: (d.message() is not None and d.state["modal"] == "QMessageBox",
-                          f"message {d.message()!r}"), message_ok=True)
+                          f"message {d.message()!r}"), message_ok=True, answer=True)
     answer = d.message()
     if "very unstable" not in answer.lower() or "7" not in answer:
         raise Failure(f"expected the Lifted Index -7 called very unstable, saw {answer!r}")
@@ -633,7 +633,7 @@ def tab_stops_from_strip(s, index):
         s.key("Tab")
         d = s.wait(f"Tab to move the focus on from {focus}",
                    lambda d, was=focus: (d.state["focus"] not in ("", was),
-                                         f"focus in {d.state['focus']!r}"))
+                                         f"focus in {d.state['focus']!r}"), answer=True)
         focus = d.state["focus"]
         if focus == "tabs":
             return stops
@@ -712,7 +712,8 @@ def zone_clock(s):
                lambda d: (bool(d.find("lblLocal").text), repr(d.find("lblLocal"))))
     s.expect_text("lblUTC", "")  # no zone yet
     s.click("cmbZones")
-    d = s.wait("the zone list open", lambda d: (d.state["popup"] != "", f"windows {d.windows()}"))
+    d = s.wait("the zone list open", lambda d: (d.state["popup"] != "", f"windows {d.windows()}"),
+               answer=True)
     d = s.wait_exposed(d.state["popup"])
     rows = [item for w in d.widgets if w.get("items") and w.window == d.state["popup"]
             for item in w.get("items")]
@@ -725,12 +726,12 @@ def zone_clock(s):
     s.click_at(e["x"] + e["w"] // 2, e["y"] + e["h"] // 2)
     d = s.wait("Eastern picked", lambda d: (d.find("cmbZones").get("currentText") == "Eastern"
                                             and d.state["popup"] == "",
-                                            repr(d.find("cmbZones"))))
+                                            repr(d.find("cmbZones"))), answer=True)
     # The box follows New York's own daylight saving at this moment.
     s.wait("chkSavings as New York keeps daylight saving now",
            lambda d: (d.find("chkSavings").get("checked")
                       == bool(dump_instant(d).astimezone(eastern).dst()),
-                      repr(d.find("chkSavings"))))
+                      repr(d.find("chkSavings"))), answer=True)
     expect_utc(s)
 
     # A map six hours old: its stamp is never near the "at or before now" edge.
@@ -752,12 +753,12 @@ def about_window(s):
     s.step("Help > About with Alt+H, A; a click on the maker's name leaves it open")
     s.key("alt+h")
     s.wait("the Help menu open", lambda d: (d.state["popup"] == "mnuHelp",
-                                           f"popup {d.state['popup']!r}"))
+                                           f"popup {d.state['popup']!r}"), answer=True)
     s.wait_exposed("mnuHelp")
     s.key("a", to=None)  # the open menu takes it
     s.wait("the About window, modal",
            lambda d: (d.state["modal"] == "AboutBox" and d.find("Lbl_IconWorks") is not None,
-                      f"modal {d.state['modal']!r}, windows {d.windows()}"))
+                      f"modal {d.state['modal']!r}, windows {d.windows()}"), answer=True)
     s.expect_text("Lbl_IconWorks", "Cirranox", window="AboutBox")
     # The one version, as the program's command line reports it ("Cirranox 3.2").
     version = subprocess.run([s.args.app, "--version"], capture_output=True, text=True,
@@ -773,7 +774,7 @@ def about_window(s):
     s.click("Lbl_IconWorks", window="AboutBox")
     s.wait("the About window closed",
            lambda d: (d.find("AboutBox") is None and d.state["modal"] == "",
-                      f"windows {d.windows()}, modal {d.state['modal']!r}"))
+                      f"windows {d.windows()}, modal {d.state['modal']!r}"), answer=True)
     s.widget("tabstrips_10")
 
 
@@ -781,7 +782,7 @@ def back_to_start_and_exit(s):
     s.step("Ctrl+Tab from the last tab comes round to Temperature with an empty Convert frame")
     s.key("ctrl+Tab")
     s.wait("tab 'Temperature' selected",
-           lambda d: (s.current_tab(d) == 0, f"tab {s.current_tab(d)}"))
+           lambda d: (s.current_tab(d) == 0, f"tab {s.current_tab(d)}"), answer=True)
     s.widget("tabstrips_1")
     for name in ("inp", "outp", "inunit", "outunit"):
         s.expect_text(name, "")
@@ -807,7 +808,7 @@ def back_to_start_and_exit(s):
     f = file_menu[0]
     s.click_at(f["x"] + f["w"] // 2, f["y"] + f["h"] // 2)
     d = s.wait("the File menu open", lambda d: (d.state["popup"] == "mnuFile",
-                                               f"popup {d.state['popup']!r}"))
+                                               f"popup {d.state['popup']!r}"), answer=True)
     d = s.wait_exposed("mnuFile")
     menu = d.find("mnuFile")
     captions = [i["text"] for i in menu.get("items", []) if not i["separator"]]
