@@ -3,6 +3,7 @@
 // uses QtPlatform, the tests a recording fake, so no test opens a real modal box,
 // reads the real clock or touches the user's real settings.
 
+#include "boxnumbers.h"
 #include "numbers.h"
 #include "settingskeys.h"
 #include "timetext.h"
@@ -36,9 +37,10 @@ public:
     virtual QLocale locale() const = 0;
 
     std::optional<double> toNumber(QStringView text) const { return parseNumber(text, locale()); }
-    NumberReading readNumber(QStringView text) const
+    // A box's number, bare or followed by the box's `unit` (boxnumbers.h).
+    NumberReading readNumber(QStringView text, QStringView unit = {}) const
     {
-        return cirranox::readNumber(text, locale());
+        return readBoxNumber(text, unit, locale());
     }
     QString format(double value, NumberPattern pattern) const
     {
