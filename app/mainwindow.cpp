@@ -86,6 +86,12 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     : QMainWindow(parent), platform_(platform), ui(new Ui::MainForm)
 {
     ui->setupUi(this);
+    // The grid is laid out for one size per tab, so the frame offers neither
+    // a maximise button nor a border to drag: the size is fixed (applyHeight),
+    // and a thin border where the desktop draws one for fixed windows.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     (new PasteGuard(platform_, this))->guard(this);
     // The menus follow the desktop's font; the fixed grid under them does not.
     keepLayoutFont(*ui->centralwidget);
@@ -218,18 +224,21 @@ void MainWindow::load()
     if (const auto x = storedEdge(platform_, left))
         position.setX(*x);
     // The edges are read as stored; only where they put the window is checked,
-    // so a place off every screen is never restored (nor saved again).
-    position = placeOnScreens(position, QSize(twipsToPixels(kClientWidthTwips), kTitleBarPixels),
-                              designed, platform_.availableScreenAreas());
+    // so a place off every screen is never restored (nor saved again). Not
+    // shown yet, the window has no frame: the desktop's is reckoned at most
+    // a title bar and a border on each side.
+    const QSize frame(twipsToPixels(kClientWidthTwips) + 2 * kFrameBorderPixels,
+                      tallHeight() + kTitleBarPixels + kFrameBorderPixels);
+    position = placeOnScreens(position, frame, designed, platform_.availableScreenAreas());
     move(position);
     normalPosition_ = position;
 
-    resize(twipsToPixels(kClientWidthTwips), tallHeight());
+    applyHeight(tallHeight());
     ui->tabs->setCurrentIndex(0);
     bringForward(1);
 
     if (onTop == settings::kTrue)
-        platform_.keepOnTop(this);
+        platform_.keepOnTop(this, true);
 }
 
 void MainWindow::shutDown()
@@ -291,7 +300,7 @@ void MainWindow::applyHeight(int height)
     // A maximized or minimized window keeps the size the desktop gave it.
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
-    resize(width(), height);
+    setFixedSize(twipsToPixels(kClientWidthTwips), height);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -344,6 +353,11 @@ void MainWindow::moveEvent(QMoveEvent* event)
 void MainWindow::showOptions()
 {
     OptionsDialog dialog(platform_, this);
+    // The choice holds at once, not only from the next start.
+    connect(&dialog, &QDialog::accepted, this, [this, &dialog] {
+        if (platform_.keepOnTopSupport().available)
+            platform_.keepOnTop(this, dialog.keepsOnTop());
+    });
     platform_.showModal(&dialog);
 }
 

@@ -68,8 +68,10 @@ public:
         return writeSettings({{key, value}});
     }
 
-    // Keep a top-level window above ordinary windows; the result is not examined.
-    virtual void keepOnTop(QWidget* window) = 0;
+    // Keep a top-level window above ordinary windows, or (`onTop` false) let it
+    // be an ordinary one again, at once, shown or not, in its place; the
+    // result is not examined.
+    virtual void keepOnTop(QWidget* window, bool onTop) = 0;
     // Whether keepOnTop can work on this desktop, and if not, why not.
     struct Support
     {

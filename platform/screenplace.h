@@ -12,6 +12,8 @@ namespace cirranox {
 
 // Enough of a frame's top edge to grab and drag it by, in pixels.
 inline constexpr int kTitleBarPixels = 30;
+// The most a frame's side or bottom border takes, in pixels.
+inline constexpr int kFrameBorderPixels = 8;
 
 // The top-left corner for a window of outer size `frame` whose title bar is
 // its top kTitleBarPixels, so that the bar lies wholly on one of the available

@@ -99,6 +99,9 @@ void TestMenus::optionsRoundTrip()
         QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
     QCOMPARE(fake.settingsStore.value("alwaysontop"), QString("True"));
+    // In force at once, not only from the next start.
+    QCOMPARE(fake.keptOnTop, QList<QPointer<QWidget>>{&w});
+    QVERIFY(fake.releasedFromTop.isEmpty());
 
     // Reopened, it shows what was stored; Cancel writes nothing.
     const qsizetype writes = fake.settingsWrites.size();
@@ -111,6 +114,8 @@ void TestMenus::optionsRoundTrip()
     });
     QCOMPARE(fake.settingsWrites.size(), writes);
     QCOMPARE(fake.settingsStore.value("alwaysontop"), QString("True"));
+    QCOMPARE(fake.keptOnTop.size(), 1);
+    QVERIFY(fake.releasedFromTop.isEmpty());
 
     withOptions(fake, w, [](QWidget* dialog) {
         QTest::mouseClick(child<QCheckBox>(dialog, "chkOnTop"), Qt::LeftButton);
@@ -118,6 +123,8 @@ void TestMenus::optionsRoundTrip()
         QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
     QCOMPARE(fake.settingsStore.value("alwaysontop"), QString("False"));
+    QCOMPARE(fake.releasedFromTop, QList<QPointer<QWidget>>{&w});
+    QCOMPARE(fake.keptOnTop.size(), 1);
     QVERIFY(fake.messages.isEmpty());
 }
 
@@ -137,6 +144,8 @@ void TestMenus::optionsUnwritableStore()
     QCOMPARE(fake.messages,
              QStringList{"Cirranox could not save the option, so it stays as it was."});
     QVERIFY(!fake.settingsStore.contains("alwaysontop"));
+    // Nor does the window change.
+    QVERIFY(fake.keptOnTop.isEmpty());
 }
 
 void TestMenus::optionsWhereKeepOnTopCannotWork()
@@ -159,6 +168,8 @@ void TestMenus::optionsWhereKeepOnTopCannotWork()
         QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
     QCOMPARE(fake.settingsStore.value("alwaysontop"), QString("True"));
+    QVERIFY(fake.keptOnTop.isEmpty());
+    QVERIFY(fake.releasedFromTop.isEmpty());
 }
 
 void TestMenus::calculatorChoice()
