@@ -340,6 +340,13 @@ void MainWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange)
         colourRules();
+    // A title bar the program does not draw may still offer to maximise it
+    // (Qt's own on Wayland): the window stays as it is, and keeps following
+    // the tabs.
+    static constexpr Qt::WindowStates kLarger = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & kLarger))
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowState(windowState() & ~kLarger); }, Qt::QueuedConnection);
     QMainWindow::changeEvent(event);
 }
 

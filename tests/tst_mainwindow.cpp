@@ -86,7 +86,7 @@ private Q_SLOTS:
     void tabSelection_data();
     void tabSelection();
     void tabClickWithMouse();
-    void tabSelectionWhileMaximizedKeepsSize();
+    void maximiseIsUndone();
     void windowKeepsItsSize_data();
     void windowKeepsItsSize();
     void resizeStretchesRuleLines();
@@ -303,8 +303,8 @@ void TestMainWindow::shutdownSavesMovedPosition_data()
 {
     QTest::addColumn<Qt::WindowState>("state");
     QTest::newRow("normal window") << Qt::WindowNoState;
-    // Maximised, the window stands where the desktop put it, not where the user did.
-    QTest::newRow("maximised window keeps its normal place") << Qt::WindowMaximized;
+    // Minimised, the window may report a place the desktop chose.
+    QTest::newRow("minimised window keeps its normal place") << Qt::WindowMinimized;
 }
 
 void TestMainWindow::shutdownSavesMovedPosition()
@@ -319,8 +319,6 @@ void TestMainWindow::shutdownSavesMovedPosition()
         w.move(40, 70);
         w.setWindowState(state);
         QCoreApplication::processEvents(); // the platform's geometry change
-        if (state == Qt::WindowMaximized)
-            QCOMPARE(w.pos(), QPoint(0, 0));
         w.shutDown();
     }
     QCOMPARE(platform.settingsStore["vantoreltop"], QString("1050"));
@@ -457,18 +455,25 @@ void TestMainWindow::tabClickWithMouse()
     QCOMPARE(frontPanel(w), 10);
 }
 
-void TestMainWindow::tabSelectionWhileMaximizedKeepsSize()
+void TestMainWindow::maximiseIsUndone()
 {
     FakePlatform platform;
     MainWindow w(platform);
     w.load();
     w.show();
-    w.setWindowState(Qt::WindowMaximized);
-    const QSize before = w.size();
-    w.tabs()->setCurrentIndex(5);
-    w.showSelectedTab();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QRect before = w.geometry();
+    // As a title bar the program does not draw asks it (Qt's own on Wayland).
+    QSignalSpy states(w.windowHandle(), &QWindow::windowStateChanged);
+    w.windowHandle()->setWindowStates(Qt::WindowMaximized);
+    QTRY_VERIFY(!states.isEmpty()); // the platform's answer has come
+    QTRY_VERIFY(!w.isMaximized());
+    QTRY_COMPARE(w.windowHandle()->windowStates(), Qt::WindowStates(Qt::WindowNoState));
+    QCOMPARE(w.geometry(), before);
+    // And the height still follows the tabs.
+    w.tabs()->selectByUser(5);
     QCOMPARE(frontPanel(w), 6);
-    QCOMPARE(w.size(), before);
+    QCOMPARE(w.height(), w.shortHeight());
 }
 
 void TestMainWindow::windowKeepsItsSize_data()
