@@ -9,6 +9,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 
 namespace cirranox {
 
@@ -41,6 +42,15 @@ AboutBox::AboutBox(Platform& platform, QWidget* parent)
                           ui->Lbl_Microsoft, ui->Label1})
         if (!label->text().trimmed().isEmpty())
             label->setFocusPolicy(Qt::TabFocus);
+    // A window without a title bar needs a visible way out: a button drawn
+    // in the picture's own white, over a veil of it, so the night sky shows.
+    ui->closeButton->setStyleSheet(QStringLiteral(
+        "QPushButton { color: white; font-weight: bold; background-color: rgba(255, 255, 255, 40);"
+        " border: 1px solid rgba(255, 255, 255, 170); border-radius: 3px; }"
+        "QPushButton:hover, QPushButton:focus { background-color: rgba(255, 255, 255, 70);"
+        " border-color: white; }"
+        "QPushButton:pressed { background-color: rgba(255, 255, 255, 100); }"));
+    connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::close);
     move(centredPosition(platform.screenSizeTwips(), frameGeometry().size()));
 }
 

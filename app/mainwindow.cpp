@@ -116,6 +116,15 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     addTabKey(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
     addTabKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1);
     addTabKey(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
+    // The keys users expect: Ctrl+Q to quit (Windows has Alt+F4 from its
+    // frame instead; Qt gives Ctrl+Q only under some desktops' themes), and
+    // F1 for the page on using Cirranox.
+#if !defined(Q_OS_WIN)
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
+            &MainWindow::shutDown);
+#endif
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            &MainWindow::showUsing);
     // A session that ends (logging out, system shutdown) still saves the position.
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::shutDown);
     // Enter presses the button that has the focus, as Space does; outside a
@@ -159,7 +168,7 @@ void MainWindow::buildMenus()
     };
     menu_.file = addMenu("mnuFile", tr("&File"));
     menu_.fileOptions = addItem(menu_.file, "mnuoptions", tr("&Options..."));
-    menu_.fileCalculator = addItem(menu_.file, "optCalc", tr("W&indows Calculator"));
+    menu_.fileCalculator = addItem(menu_.file, "optCalc", calculatorCaption());
     menu_.file->addSeparator()->setObjectName(QStringLiteral("mnusep2"));
     menu_.fileExit = addItem(menu_.file, "mnuExit", tr("E&xit"));
     menu_.reference = addMenu("mnuref", tr("&Reference"));
@@ -381,6 +390,11 @@ void MainWindow::showSpotting()
 void MainWindow::showTropical()
 {
     ReferenceWindow::showTopic(ReferenceWindow::Topic::Tropical, this);
+}
+
+void MainWindow::showUsing()
+{
+    ReferenceWindow::showTopic(ReferenceWindow::Topic::Using, this);
 }
 
 void MainWindow::showAbout()

@@ -80,12 +80,13 @@ private:
     void buildMenus();
     void orderTabChain();
     // Menu items: File > Options, File > Windows Calculator, Reference >
-    // Spotting and Tropical, Help > About.
+    // Spotting and Tropical, Help > About; and F1, the page on using it.
     void showOptions();
     void startCalculator();
     void showSpotting();
     void showTropical();
     void showAbout();
+    void showUsing();
 
     // The two rule lines span the outer width.
     void stretchRules();

@@ -29,11 +29,16 @@ constexpr TopicEntry kTopics[] = {
      "qrc:/reference/spotting.html"},
     {ReferenceWindow::Topic::Tropical, "TropicalReference", "Tropical reference",
      "qrc:/reference/tropical.html"},
+    // Written from the README's "Using it" when the program is built.
+    {ReferenceWindow::Topic::Using, "UsingReference", "Using Cirranox", "qrc:/reference/using.md"},
 };
 
 const TopicEntry& entry(ReferenceWindow::Topic topic)
 {
-    return topic == ReferenceWindow::Topic::Spotting ? kTopics[0] : kTopics[1];
+    for (const TopicEntry& e : kTopics)
+        if (e.topic == topic)
+            return e;
+    return kTopics[0];
 }
 
 // The table headers' shade and the notes' grey, from the palette the window
@@ -60,7 +65,10 @@ ReferenceWindow::ReferenceWindow(Topic topic, QWidget* parent) : QDialog(parent)
 {
     const TopicEntry& e = entry(topic);
     setObjectName(QString::fromLatin1(e.objectName));
-    setWindowTitle(tr(e.title) + QStringLiteral(" \u2013 Cirranox"));
+    const QString title = tr(e.title);
+    setWindowTitle(title.contains(QLatin1StringView("Cirranox"))
+                       ? title
+                       : title + QStringLiteral(" \u2013 Cirranox"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 

@@ -1,7 +1,8 @@
 #pragma once
 // Reference > Spotting and Reference > Tropical: a scrollable page of tables a
-// storm spotter keeps beside the calculator. Modeless, so the calculator stays
-// usable while it is open; one window per topic.
+// storm spotter keeps beside the calculator; and F1's page on using the
+// program. Modeless, so the calculator stays usable while it is open; one
+// window per topic.
 
 #include <QDialog>
 
@@ -13,7 +14,7 @@ class ReferenceWindow : public QDialog
 {
     Q_OBJECT
 public:
-    enum class Topic { Spotting, Tropical };
+    enum class Topic { Spotting, Tropical, Using };
 
     // Shows the topic's window beside `parent` (or centred on it where there
     // is no room beside), raising it if already open.

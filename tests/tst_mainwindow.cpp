@@ -546,9 +546,13 @@ void TestMainWindow::menuTree()
         return out;
     };
     QCOMPARE(w.menu().file->title(), QString("&File"));
+#if defined(Q_OS_WIN)
+    const QString calculator = "optCalc:W&indows Calculator";
+#else
+    const QString calculator = "optCalc:&Calculator"; // whatever the desktop's is called
+#endif
     QCOMPARE(captions(w.menu().file),
-             QStringList(
-                 {"mnuoptions:&Options...", "optCalc:W&indows Calculator", "-", "mnuExit:E&xit"}));
+             QStringList({"mnuoptions:&Options...", calculator, "-", "mnuExit:E&xit"}));
     QCOMPARE(w.menu().file->actions().at(2)->objectName(), QString("mnusep2"));
     QCOMPARE(w.menu().reference->title(), QString("&Reference"));
     QCOMPARE(captions(w.menu().reference),

@@ -682,7 +682,7 @@ def zone_clock(s):
     eastern = ZoneInfo("America/New_York")
     d = s.wait("the local time in lblLocal",
                lambda d: (bool(d.find("lblLocal").text), repr(d.find("lblLocal"))))
-    s.expect_text("lblUTC", "")  # no zone yet
+    expect_utc(s)  # from the system clock, before any zone is picked
     s.click("cmbZones")
     d = s.wait("the zone list open", lambda d: (d.state["popup"] != "", f"windows {d.windows()}"))
     d = s.wait_exposed(d.state["popup"])
@@ -831,7 +831,7 @@ def back_to_start_and_exit(s):
     d = s.wait_exposed("mnuFile")
     menu = d.find("mnuFile")
     captions = [i["text"] for i in menu.get("items", []) if not i["separator"]]
-    if captions != ["&Options...", "W&indows Calculator", "E&xit"]:
+    if captions != ["&Options...", "&Calculator", "E&xit"]:
         raise Failure(f"expected the File menu's three items, saw {captions}")
     exit_item = [i for i in menu.get("items") if i["text"] == "E&xit"][0]
     s.expect_exit = True
