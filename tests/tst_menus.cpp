@@ -701,7 +701,7 @@ void TestMenus::usingPageIsTheReadmes()
     for (const QString& sentence : plainLead.split(". ", Qt::SkipEmptyParts))
         QVERIFY2(page.contains(sentence.left(60)), qPrintable(sentence.left(60)));
     QVERIFY2(!page.contains(firstSubsection), qPrintable(firstSubsection));
-    QVERIFY(page.contains("F1 opens this page"));
+    QVERIFY(page.contains("F1 opens these paragraphs"));
 }
 
 CIRRANOX_UI_TEST_MAIN(TestMenus)
