@@ -9,6 +9,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 
 namespace cirranox {
 
@@ -41,6 +42,16 @@ AboutBox::AboutBox(Platform& platform, QWidget* parent)
                           ui->Lbl_Microsoft, ui->Label1})
         if (!label->text().trimmed().isEmpty())
             label->setFocusPolicy(Qt::TabFocus);
+    // A window without a title bar needs a visible way out: a button in the
+    // picture's own white over a veil of its night blue, so the sky shows
+    // through and no star crowds the caption.
+    ui->closeButton->setStyleSheet(QStringLiteral(
+        "QPushButton { color: white; font-weight: bold; background-color: rgba(8, 20, 52, 170);"
+        " border: 1px solid rgba(255, 255, 255, 170); border-radius: 3px; }"
+        "QPushButton:hover, QPushButton:focus { background-color: rgba(40, 60, 110, 200);"
+        " border-color: white; }"
+        "QPushButton:pressed { background-color: rgba(70, 90, 140, 220); }"));
+    connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::close);
     move(centredPosition(platform.screenSizeTwips(), frameGeometry().size()));
 }
 

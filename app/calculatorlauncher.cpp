@@ -8,6 +8,15 @@
 
 namespace cirranox {
 
+QString calculatorCaption()
+{
+#if defined(Q_OS_WIN)
+    return QCoreApplication::translate("MainWindow", "W&indows Calculator");
+#else
+    return QCoreApplication::translate("MainWindow", "&Calculator");
+#endif
+}
+
 QString findOnPath(const QString& name)
 {
     // Only absolute entries: a relative one ("bin", ".", or an empty entry,

@@ -1,6 +1,6 @@
 #pragma once
-// File > Windows Calculator: starts the desktop's own calculator program,
-// directly, never through a shell.
+// File > Windows Calculator (File > Calculator outside Windows): starts the
+// desktop's own calculator program, directly, never through a shell.
 
 #include <QString>
 #include <QStringList>
@@ -20,6 +20,10 @@ struct ProgramCommand
     QString program;
     QStringList arguments;
 };
+
+// The menu item's caption: "W&indows Calculator" on Windows, where that is
+// the calculator it starts, "&Calculator" elsewhere.
+QString calculatorCaption();
 
 // The full path of a program found in PATH's absolute folders, or an empty text.
 using ExecutableFinder = std::function<QString(const QString& name)>;

@@ -26,6 +26,9 @@ const QString kInvalidMessage = QStringLiteral("Please enter a valid number!");
 // A result with more whole digits than a double holds (1e308 °F in °C).
 const QString kTooLargeMessage = QStringLiteral("The result is too large to show.");
 const QString kBearingMessage = QStringLiteral("A bearing must be from 0 to 360 degrees.");
+const QString kNoKindMessage =
+    QStringLiteral("Nothing was converted: first choose a conversion on the Temperature, "
+                   "Atmospheric, Precipitation or Wind tab.");
 
 // The option button of each kind, by its name on the panels.
 struct OptionButton
@@ -218,11 +221,28 @@ void ConvertFrame::convert()
         ui->inp->setFocus();
         return;
     }
-    const NumberReading reading = platform().readNumber(text);
+    // The box takes a number in the chosen kind's input unit, so an answer
+    // copied with its unit pastes back; with no kind chosen, any unit passes
+    // this test and the missing choice is what the user is told.
+    const int id = options_->checkedId();
+    const ConversionKind* chosen = id >= 0 ? &conversionKind(Conversion(id)) : nullptr;
+    const NumberReading reading =
+        platform().readNumber(text, chosen ? fromUtf8(chosen->inputUnit) : QString());
     const std::optional<double> x = reading.value;
     if (reading.problem == NumberReading::Problem::NotANumber) {
         clearAnswer();
         platform().showMessage(this, kInvalidMessage);
+        return;
+    }
+    if (reading.problem == NumberReading::Problem::OtherDecimalSeparator) {
+        clearAnswer();
+        platform().showMessage(this,
+                               kInvalidMessage + u' ' + decimalSeparatorHint(platform().locale()));
+        return;
+    }
+    if (!chosen) {
+        // Told to everyone: the options of the other three tabs are out of sight.
+        platform().showMessage(this, kNoKindMessage);
         return;
     }
     if (!x) {
@@ -231,14 +251,7 @@ void ConvertFrame::convert()
                                numberProblemMessage(reading, tr("value"), platform().locale()));
         return;
     }
-    const int id = options_->checkedId();
-    if (id < 0) {
-        // Nothing changes, as when no kind is chosen; only a screen reader,
-        // which cannot see the unchosen options, is told why.
-        announce(ui->inp, tr("Nothing converted: choose a conversion first."));
-        return;
-    }
-    const ConversionKind& kind = conversionKind(Conversion(id));
+    const ConversionKind& kind = *chosen;
 
     using S = ConversionResult::Status;
     const ConversionResult result = cirranox::convert(kind.id, *x);
@@ -259,14 +272,17 @@ void ConvertFrame::convert()
         clearAnswer();
         platform().showMessage(this, kTooLargeMessage);
         break;
-    case S::BelowAbsoluteZero:
+    case S::BelowFloor: {
+        const InputFloor floor = *inputFloor(kind.id);
         clearAnswer();
-        platform().showMessage(
-            this, tr("The temperature cannot be below absolute zero, %1 %2.")
-                      .arg(formatNumberBrief(absoluteZero(*inputScale(kind.id)),
-                                             NumberPattern::TwoDecimals, platform().locale()),
-                           fromUtf8(kind.inputUnit)));
+        platform().showMessage(this,
+                               tr("The %1 cannot be below %2, %3 %4.")
+                                   .arg(fromUtf8(floor.quantity), fromUtf8(floor.name),
+                                        formatNumberBrief(floor.value, NumberPattern::TwoDecimals,
+                                                          platform().locale()),
+                                        fromUtf8(kind.inputUnit)));
         break;
+    }
     }
 }
 

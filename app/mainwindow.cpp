@@ -88,6 +88,12 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     : QMainWindow(parent), platform_(platform), ui(new Ui::MainForm)
 {
     ui->setupUi(this);
+    // The grid is laid out for one size per tab, so the frame offers neither
+    // a maximise button nor a border to drag: the size is fixed (applyHeight),
+    // and a thin border where the desktop draws one for fixed windows.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     (new PasteGuard(platform_, this))->guard(this);
     // The menus follow the desktop's font; the fixed grid under them does not.
     keepLayoutFont(*ui->centralwidget);
@@ -113,6 +119,15 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     addTabKey(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
     addTabKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1);
     addTabKey(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
+    // The keys users expect: Ctrl+Q to quit (Windows has Alt+F4 from its
+    // frame instead; Qt gives Ctrl+Q only under some desktops' themes), and
+    // F1 for the page on using Cirranox.
+#if !defined(Q_OS_WIN)
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
+            &MainWindow::shutDown);
+#endif
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            &MainWindow::showUsing);
     // A session that ends (logging out, system shutdown) still saves the position.
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::shutDown);
     // Enter presses the button that has the focus, as Space does; outside a
@@ -156,7 +171,7 @@ void MainWindow::buildMenus()
     };
     menu_.file = addMenu("mnuFile", tr("&File"));
     menu_.fileOptions = addItem(menu_.file, "mnuoptions", tr("&Options..."));
-    menu_.fileCalculator = addItem(menu_.file, "optCalc", tr("W&indows Calculator"));
+    menu_.fileCalculator = addItem(menu_.file, "optCalc", calculatorCaption());
     menu_.file->addSeparator()->setObjectName(QStringLiteral("mnusep2"));
     menu_.fileExit = addItem(menu_.file, "mnuExit", tr("E&xit"));
     menu_.reference = addMenu("mnuref", tr("&Reference"));
@@ -229,18 +244,21 @@ void MainWindow::load()
     if (const auto x = storedEdge(platform_, left))
         position.setX(*x);
     // The edges are read as stored; only where they put the window is checked,
-    // so a place off every screen is never restored (nor saved again).
-    position = placeOnScreens(position, QSize(twipsToPixels(kClientWidthTwips), kTitleBarPixels),
-                              designed, platform_.availableScreenAreas());
+    // so a place off every screen is never restored (nor saved again). Not
+    // shown yet, the window has no frame: the desktop's is reckoned at most
+    // a title bar and a border on each side.
+    const QSize frame(twipsToPixels(kClientWidthTwips) + 2 * kFrameBorderPixels,
+                      tallHeight() + kTitleBarPixels + kFrameBorderPixels);
+    position = placeOnScreens(position, frame, designed, platform_.availableScreenAreas());
     move(position);
     normalPosition_ = position;
 
-    resize(twipsToPixels(kClientWidthTwips), tallHeight());
+    applyHeight(tallHeight());
     ui->tabs->setCurrentIndex(0);
     bringForward(1);
 
     if (onTop == settings::kTrue)
-        platform_.keepOnTop(this);
+        platform_.keepOnTop(this, true);
 }
 
 void MainWindow::shutDown()
@@ -302,7 +320,7 @@ void MainWindow::applyHeight(int height)
     // A maximized or minimized window keeps the size the desktop gave it.
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
-    resize(width(), height);
+    setFixedSize(twipsToPixels(kClientWidthTwips), height);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -342,6 +360,13 @@ void MainWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange)
         colourRules();
+    // A title bar the program does not draw may still offer to maximise it
+    // (Qt's own on Wayland): the window stays as it is, and keeps following
+    // the tabs.
+    static constexpr Qt::WindowStates kLarger = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & kLarger))
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowState(windowState() & ~kLarger); }, Qt::QueuedConnection);
     QMainWindow::changeEvent(event);
 }
 
@@ -355,6 +380,11 @@ void MainWindow::moveEvent(QMoveEvent* event)
 void MainWindow::showOptions()
 {
     OptionsDialog dialog(platform_, this);
+    // The choice holds at once, not only from the next start.
+    connect(&dialog, &QDialog::accepted, this, [this, &dialog] {
+        if (platform_.keepOnTopSupport().available)
+            platform_.keepOnTop(this, dialog.keepsOnTop());
+    });
     platform_.showModal(&dialog);
 }
 
@@ -395,6 +425,11 @@ void MainWindow::wireCharts()
                                        this);
         });
     }
+}
+
+void MainWindow::showUsing()
+{
+    ReferenceWindow::showTopic(ReferenceWindow::Topic::Using, this);
 }
 
 void MainWindow::showAbout()

@@ -84,7 +84,7 @@ private:
     void buildMenus();
     void orderTabChain();
     // Menu items: File > Options, File > Windows Calculator, Reference >
-    // Spotting and Tropical, Help > About.
+    // Spotting and Tropical, Help > About; and F1, the page on using it.
     void showOptions();
     void startCalculator();
     void showSpotting();
@@ -95,6 +95,7 @@ private:
     void showAbout();
     // The charts follow the two panels' answers.
     void wireCharts();
+    void showUsing();
 
     // The two rule lines span the outer width.
     void stretchRules();

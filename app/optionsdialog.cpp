@@ -38,3 +38,12 @@ void OptionsDialog::accept()
 }
 
 } // namespace cirranox
+
+namespace cirranox {
+
+bool OptionsDialog::keepsOnTop() const
+{
+    return ui->chkOnTop->isChecked();
+}
+
+} // namespace cirranox

@@ -1,6 +1,7 @@
 #pragma once
 // File > Options: the one switch the program keeps, whether the main window
-// stays above other windows. The main window reads it only when it loads.
+// stays above other windows. The main window reads it when it loads and
+// applies it again each time the dialog is accepted.
 
 #include <QDialog>
 
@@ -23,6 +24,8 @@ public:
 
     // OK: stores the choice; a store that refuses it is reported in one sentence.
     void accept() override;
+    // The choice as the dialog shows it.
+    bool keepsOnTop() const;
 
 private:
     Platform& platform_;

@@ -44,6 +44,8 @@ constexpr TopicEntry kTopics[] = {
      "qrc:/reference/tropical.html"},
     {ReferenceWindow::Topic::WindChillChart, "WindChillChart", "Wind chill chart", nullptr},
     {ReferenceWindow::Topic::HeatIndexChart, "HeatIndexChart", "Heat index chart", nullptr},
+    // Written from the README's "Using it" when the program is built.
+    {ReferenceWindow::Topic::Using, "UsingReference", "Using Cirranox", "qrc:/reference/using.md"},
 };
 
 const TopicEntry& entry(ReferenceWindow::Topic topic)
@@ -84,7 +86,10 @@ ReferenceWindow::ReferenceWindow(Topic topic, QWidget* parent) : QDialog(parent)
 {
     const TopicEntry& e = entry(topic);
     setObjectName(QString::fromLatin1(e.objectName));
-    setWindowTitle(tr(e.title) + QStringLiteral(" \u2013 Cirranox"));
+    const QString title = tr(e.title);
+    setWindowTitle(title.contains(QLatin1StringView("Cirranox"))
+                       ? title
+                       : title + QStringLiteral(" \u2013 Cirranox"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 

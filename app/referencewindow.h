@@ -1,9 +1,10 @@
 #pragma once
 // Reference > Spotting and Reference > Tropical: a scrollable page of tables a
-// storm spotter keeps beside the calculator. Modeless, so the calculator stays
-// usable while it is open; one window per topic. The wind chill and heat index
-// charts are topics too, drawn from the library when first opened, with the
-// answer a panel gave marked on them.
+// storm spotter keeps beside the calculator; and F1's page on using the
+// program. Modeless, so the calculator stays usable while it is open; one
+// window per topic. The wind chill and heat index charts are topics too, drawn
+// from the library when first opened, with the answer a panel gave marked on
+// them.
 
 #include "calculators/charts.h"
 
@@ -21,7 +22,7 @@ class ReferenceWindow : public QDialog
 {
     Q_OBJECT
 public:
-    enum class Topic { Spotting, Tropical, WindChillChart, HeatIndexChart };
+    enum class Topic { Spotting, Tropical, WindChillChart, HeatIndexChart, Using };
 
     // Shows the topic's window beside `parent` (or centred on it where there
     // is no room beside), raising it if already open.

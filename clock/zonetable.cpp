@@ -28,4 +28,15 @@ QString computerZoneName(const QTimeZone& zone)
     return QStringLiteral("This computer (%1)").arg(QString::fromUtf8(zone.id()));
 }
 
+QStringList computerZoneShortNames(const QTimeZone& zone)
+{
+    const QString id = QString::fromUtf8(zone.id());
+    const QString place = id.section(u'/', -1).replace(u'_', u' ');
+    QStringList forms;
+    if (place != id)
+        forms << QStringLiteral("This computer (%1)").arg(place);
+    forms << QStringLiteral("Computer (%1)").arg(place) << place;
+    return forms;
+}
+
 } // namespace cirranox

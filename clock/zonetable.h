@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QTimeZone>
 
 #include <span>
@@ -21,5 +22,9 @@ std::span<const NamedZone> namedZones();
 
 // The list's item for the computer's own zone: "This computer (Europe/Berlin)".
 QString computerZoneName(const QTimeZone& zone);
+// Shorter forms of it, longest first, for a list too narrow for the whole
+// name: "This computer (Berlin)", "Computer (Berlin)", "Berlin", the zone's
+// place as its id ends ("Buenos Aires" for America/Argentina/Buenos_Aires).
+QStringList computerZoneShortNames(const QTimeZone& zone);
 
 } // namespace cirranox

@@ -28,6 +28,7 @@ constexpr double kMbPerPa = 0.01;
 
 using P = NumberPattern;
 using C = Conversion;
+using Q = Quantity;
 
 constexpr std::string_view kF = unitText(Scale::Fahrenheit), kC = unitText(Scale::Celsius),
                            kK = unitText(Scale::Kelvin);
@@ -35,32 +36,38 @@ constexpr std::string_view kF = unitText(Scale::Fahrenheit), kC = unitText(Scale
 // Each division is a true division by the factor, never a product with its
 // reciprocal: the last digit of a result can depend on it.
 constexpr std::array<ConversionKind, kConversionKindCount> kKinds = {{
-    {C::FahrenheitToCelsius, [](double x) { return fahrenheitToCelsius(x); }, P::OneDecimal, kF,
-     kC},
-    {C::CelsiusToFahrenheit, [](double x) { return celsiusToFahrenheit(x); }, P::OneDecimal, kC,
-     kF},
-    {C::FahrenheitToKelvin, [](double x) { return fahrenheitToCelsius(x) + kKelvinAtZeroCelsius; },
-     P::OneDecimal, kF, kK},
-    {C::KelvinToFahrenheit, [](double x) { return celsiusToFahrenheit(x - kKelvinAtZeroCelsius); },
-     P::OneDecimal, kK, kF},
-    {C::KelvinToCelsius, [](double x) { return x - kKelvinAtZeroCelsius; }, P::OneDecimal, kK, kC},
-    {C::CelsiusToKelvin, [](double x) { return x + kKelvinAtZeroCelsius; }, P::OneDecimal, kC, kK},
-    {C::MphToKnots, [](double x) { return x / kMphPerKnot; }, P::OneDecimal, "mph", "kts"},
-    {C::KnotsToMph, [](double x) { return x * kMphPerKnot; }, P::OneDecimal, "kts", "mph"},
-    {C::MphToKmh, [](double x) { return x * kKmhPerMph; }, P::OneDecimal, "mph", "km/h"},
-    {C::KmhToMph, [](double x) { return x * kMphPerKmh; }, P::OneDecimal, "km/h", "mph"},
-    {C::MphToMs, [](double x) { return x * kMsPerMph; }, P::OneDecimal, "mph", "m/s"},
-    {C::KnotsToMs, [](double x) { return x * kMsPerKnot; }, P::OneDecimal, "knots", "m/s"},
-    {C::MsToMph, [](double x) { return x * kMphPerMs; }, P::OneDecimal, "m/s", "mph"},
-    {C::DegreesToDirection, nullptr, P::Whole, "°", ""},
-    {C::InchesToCm, [](double x) { return x * kCmPerInch; }, P::TwoDecimals, "in", "cm"},
-    {C::CmToInches, [](double x) { return x * kInchPerCm; }, P::TwoDecimals, "cm", "in"},
-    {C::InchesToMm, [](double x) { return x * kMmPerInch; }, P::TwoDecimals, "in", "mm"},
-    {C::MmToInches, [](double x) { return x * kInchPerMm; }, P::TwoDecimals, "mm", "in"},
-    {C::MbToInHg, [](double x) { return x * kInHgPerMb; }, P::TwoDecimals, "mb", "in of Hg"},
-    {C::InHgToMb, [](double x) { return x / kInHgPerMb; }, P::Whole, "in of Hg", "mb"},
-    {C::MbToPa, [](double x) { return x * kPaPerMb; }, P::TwoDecimals, "mb", "Pa"},
-    {C::PaToMb, [](double x) { return x * kMbPerPa; }, P::TwoDecimals, "Pa", "mb"},
+    {C::FahrenheitToCelsius, Q::Temperature, [](double x) { return fahrenheitToCelsius(x); },
+     P::OneDecimal, kF, kC},
+    {C::CelsiusToFahrenheit, Q::Temperature, [](double x) { return celsiusToFahrenheit(x); },
+     P::OneDecimal, kC, kF},
+    {C::FahrenheitToKelvin, Q::Temperature,
+     [](double x) { return fahrenheitToCelsius(x) + kKelvinAtZeroCelsius; }, P::OneDecimal, kF, kK},
+    {C::KelvinToFahrenheit, Q::Temperature,
+     [](double x) { return celsiusToFahrenheit(x - kKelvinAtZeroCelsius); }, P::OneDecimal, kK, kF},
+    {C::KelvinToCelsius, Q::Temperature, [](double x) { return x - kKelvinAtZeroCelsius; },
+     P::OneDecimal, kK, kC},
+    {C::CelsiusToKelvin, Q::Temperature, [](double x) { return x + kKelvinAtZeroCelsius; },
+     P::OneDecimal, kC, kK},
+    {C::MphToKnots, Q::Speed, [](double x) { return x / kMphPerKnot; }, P::OneDecimal, "mph",
+     "kts"},
+    {C::KnotsToMph, Q::Speed, [](double x) { return x * kMphPerKnot; }, P::OneDecimal, "kts",
+     "mph"},
+    {C::MphToKmh, Q::Speed, [](double x) { return x * kKmhPerMph; }, P::OneDecimal, "mph", "km/h"},
+    {C::KmhToMph, Q::Speed, [](double x) { return x * kMphPerKmh; }, P::OneDecimal, "km/h", "mph"},
+    {C::MphToMs, Q::Speed, [](double x) { return x * kMsPerMph; }, P::OneDecimal, "mph", "m/s"},
+    {C::KnotsToMs, Q::Speed, [](double x) { return x * kMsPerKnot; }, P::OneDecimal, "knots",
+     "m/s"},
+    {C::MsToMph, Q::Speed, [](double x) { return x * kMphPerMs; }, P::OneDecimal, "m/s", "mph"},
+    {C::DegreesToDirection, Q::Bearing, nullptr, P::Whole, "°", ""},
+    {C::InchesToCm, Q::Depth, [](double x) { return x * kCmPerInch; }, P::TwoDecimals, "in", "cm"},
+    {C::CmToInches, Q::Depth, [](double x) { return x * kInchPerCm; }, P::TwoDecimals, "cm", "in"},
+    {C::InchesToMm, Q::Depth, [](double x) { return x * kMmPerInch; }, P::TwoDecimals, "in", "mm"},
+    {C::MmToInches, Q::Depth, [](double x) { return x * kInchPerMm; }, P::TwoDecimals, "mm", "in"},
+    {C::MbToInHg, Q::Pressure, [](double x) { return x * kInHgPerMb; }, P::TwoDecimals, "mb",
+     "in of Hg"},
+    {C::InHgToMb, Q::Pressure, [](double x) { return x / kInHgPerMb; }, P::Whole, "in of Hg", "mb"},
+    {C::MbToPa, Q::Pressure, [](double x) { return x * kPaPerMb; }, P::TwoDecimals, "mb", "Pa"},
+    {C::PaToMb, Q::Pressure, [](double x) { return x * kMbPerPa; }, P::TwoDecimals, "Pa", "mb"},
 }};
 
 constexpr bool inOrder()
@@ -89,6 +96,25 @@ std::optional<Scale> inputScale(Conversion id)
     return std::nullopt;
 }
 
+std::optional<InputFloor> inputFloor(Conversion id)
+{
+    // No negative speed, depth or pressure exists, and a sign typed by
+    // mistake would still convert; -0 is zero.
+    switch (conversionKind(id).quantity) {
+    case Quantity::Temperature:
+        return InputFloor{absoluteZero(*inputScale(id)), "temperature", "absolute zero"};
+    case Quantity::Speed:
+        return InputFloor{0.0, "wind speed", "zero"};
+    case Quantity::Depth:
+        return InputFloor{0.0, "depth", "zero"};
+    case Quantity::Pressure:
+        return InputFloor{0.0, "pressure", "zero"};
+    case Quantity::Bearing:
+        break;
+    }
+    return std::nullopt;
+}
+
 ConversionResult convert(Conversion id, double x)
 {
     using S = ConversionResult::Status;
@@ -98,8 +124,8 @@ ConversionResult convert(Conversion id, double x)
         return point ? ConversionResult{S::CompassPoint, 0.0, *point}
                      : ConversionResult{S::NoCompassPoint, 0.0, {}};
     }
-    if (const auto scale = inputScale(id); scale && x < absoluteZero(*scale))
-        return {S::BelowAbsoluteZero, x, {}};
+    if (const auto floor = inputFloor(id); floor && x < floor->value)
+        return {S::BelowFloor, x, {}};
     const double y = kind.formula(x);
     if (!(std::fabs(y) < kLargestResult))
         return {S::TooLarge, y, {}};

@@ -38,9 +38,13 @@ enum class Conversion {
     PaToMb,
 };
 
+// What a kind's input measures, which decides the least value it takes.
+enum class Quantity { Temperature, Speed, Depth, Pressure, Bearing };
+
 struct ConversionKind
 {
     Conversion id;
+    Quantity quantity;
     // y from x, one operation at a time as the factor was published; nullptr for
     // the kind that names a compass point instead of computing a number.
     double (*formula)(double x);
@@ -61,11 +65,11 @@ const ConversionKind& conversionKind(Conversion id);
 struct ConversionResult
 {
     enum class Status {
-        Number,            // value holds y
-        CompassPoint,      // point holds the compass name
-        NoCompassPoint,    // a bearing outside 0 to 360
-        TooLarge,          // |y| of kLargestResult or more
-        BelowAbsoluteZero, // a temperature below absolute zero in its own scale
+        Number,         // value holds y
+        CompassPoint,   // point holds the compass name
+        NoCompassPoint, // a bearing outside 0 to 360
+        TooLarge,       // |y| of kLargestResult or more
+        BelowFloor,     // below the least value the input's quantity has (inputFloor)
     };
     Status status = Status::Number;
     double value = 0.0;
@@ -74,6 +78,18 @@ struct ConversionResult
 
 // The scale a temperature kind reads its input in; nothing for the other kinds.
 std::optional<Scale> inputScale(Conversion id);
+
+// The least input a kind takes, in its input unit, and the words its refusal
+// uses ("The temperature cannot be below absolute zero, -459.67 °F."): absolute
+// zero for a temperature, zero for a speed, a depth or a pressure, none for a
+// bearing, which has a range of its own.
+struct InputFloor
+{
+    double value;
+    std::string_view quantity; // "temperature", "wind speed", ...
+    std::string_view name;     // "absolute zero", "zero"
+};
+std::optional<InputFloor> inputFloor(Conversion id);
 
 ConversionResult convert(Conversion id, double x);
 

@@ -1,6 +1,7 @@
 // Any text a user can type or paste: reading it never crashes, and whatever
 // reads as a number formats and reads back consistently.
 
+#include "platform/boxnumbers.h"
 #include "platform/numbers.h"
 
 #include <QLocale>
@@ -19,6 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     for (const QLocale& locale : locales) {
         const auto value = parseNumber(text, locale);
+        // A box reads a number as it is and with its own unit after it.
+        const NumberReading inBox = readBoxNumber(text + QStringLiteral(" °C"), u"°C", locale);
+        if (value && inBox.value != value)
+            std::abort();
         if (!value)
             continue;
         if (!std::isfinite(*value))

@@ -271,8 +271,24 @@ QString numberProblemMessage(const NumberReading& reading, const QString& what,
                               "separator, as in %2, and decimals as in %3.")
             .arg(what, formatNumber(1000, NumberPattern::Whole, locale),
                  formatNumber(1.5, NumberPattern::OneDecimal, locale));
+    case P::OtherDecimalSeparator:
+        return QStringLiteral("The %1 must be a number. %2")
+            .arg(what, decimalSeparatorHint(locale));
+    case P::WrongUnit:
+        if (reading.boxUnit.isEmpty())
+            return QStringLiteral("Type the %1 without \u201C%2\u201D.")
+                .arg(what, reading.typedUnit);
+        return QStringLiteral("The %1 must be in %2, not \u201C%3\u201D.")
+            .arg(what, reading.boxUnit, reading.typedUnit);
     }
     return {};
+}
+
+QString decimalSeparatorHint(const QLocale& locale)
+{
+    return QStringLiteral("This locale's decimal separator is \u201C%1\u201D, as in %2, and a "
+                          "number takes no thousands separator.")
+        .arg(locale.decimalPoint(), formatNumber(1.5, NumberPattern::OneDecimal, locale));
 }
 
 QString formatNumber(double value, NumberPattern pattern, const QLocale& locale)

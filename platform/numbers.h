@@ -21,9 +21,18 @@ struct NumberReading
         NotANumber,
         TooLarge,     // a number, but beyond the range of a double ("1e400")
         LooksGrouped, // "1.000" where the locale groups thousands with "."
+        // readBoxNumber's (boxnumbers.h):
+        OtherDecimalSeparator, // "1,5" where the locale writes 1.5
+        WrongUnit,             // a number in another unit than the box's
     };
+    NumberReading(std::optional<double> value = std::nullopt, Problem problem = Problem::None)
+        : value(value), problem(problem)
+    {
+    }
     std::optional<double> value;
     Problem problem = Problem::None;
+    QString typedUnit; // WrongUnit: the unit typed, and the one the box takes
+    QString boxUnit;   // (empty for a box that takes a bare number)
 };
 
 // A finite decimal number, the whole text and nothing else: an optional sign,
@@ -54,6 +63,10 @@ inline std::optional<double> parseNumber(QStringView text, const QLocale& locale
 // Examples are written in the locale's digits and separator.
 QString numberProblemMessage(const NumberReading& reading, const QString& what,
                              const QLocale& locale);
+
+// The sentence that ends OtherDecimalSeparator's message: "This locale's
+// decimal separator is “.”, as in 1.5."
+QString decimalSeparatorHint(const QLocale& locale);
 
 // Fixed-point text with 0, 1 or 2 decimals, rounded half away from zero on the
 // decimal the user would write: the shortest decimal that reads back as the

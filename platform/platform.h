@@ -3,6 +3,7 @@
 // uses QtPlatform, the tests a recording fake, so no test opens a real modal box,
 // reads the real clock or touches the user's real settings.
 
+#include "boxnumbers.h"
 #include "numbers.h"
 #include "settingskeys.h"
 #include "timetext.h"
@@ -36,9 +37,10 @@ public:
     virtual QLocale locale() const = 0;
 
     std::optional<double> toNumber(QStringView text) const { return parseNumber(text, locale()); }
-    NumberReading readNumber(QStringView text) const
+    // A box's number, bare or followed by the box's `unit` (boxnumbers.h).
+    NumberReading readNumber(QStringView text, QStringView unit = {}) const
     {
-        return cirranox::readNumber(text, locale());
+        return readBoxNumber(text, unit, locale());
     }
     QString format(double value, NumberPattern pattern) const
     {
@@ -66,8 +68,10 @@ public:
         return writeSettings({{key, value}});
     }
 
-    // Keep a top-level window above ordinary windows; the result is not examined.
-    virtual void keepOnTop(QWidget* window) = 0;
+    // Keep a top-level window above ordinary windows, or (`onTop` false) let it
+    // be an ordinary one again, at once, shown or not, in its place; the
+    // result is not examined.
+    virtual void keepOnTop(QWidget* window, bool onTop) = 0;
     // Whether keepOnTop can work on this desktop, and if not, why not.
     struct Support
     {

@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 
 #include <memory>
 #include <utility>
@@ -145,13 +146,22 @@ bool QtPlatform::writeSettings(const QList<settings::Entry>& entries)
 }
 #endif
 
-void QtPlatform::keepOnTop(QWidget* window)
+void QtPlatform::keepOnTop(QWidget* window, bool onTop)
 {
 #ifdef Q_OS_WIN
-    SetWindowPos(reinterpret_cast<HWND>(window->winId()), HWND_TOPMOST, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE);
+    SetWindowPos(reinterpret_cast<HWND>(window->winId()), onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0,
+                 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 #else
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    Qt::WindowFlags flags = window->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (QWindow* handle = window->windowHandle()) {
+        // A window the desktop already has is told in place: setWindowFlags
+        // would hide it and make it anew.
+        window->overrideWindowFlags(flags);
+        handle->setFlags(flags);
+    } else {
+        window->setWindowFlags(flags);
+    }
 #endif
 }
 

@@ -27,7 +27,7 @@ public:
     QTimeZone systemZone() const override;
     QStringList readSettings(const QList<settings::Key>& keys) const override;
     bool writeSettings(const QList<settings::Entry>& entries) override;
-    void keepOnTop(QWidget* window) override;
+    void keepOnTop(QWidget* window, bool onTop) override;
     Support keepOnTopSupport() const override;
     bool windowPlacesKnown() const override;
     QSize screenSizeTwips() const override;

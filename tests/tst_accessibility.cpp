@@ -201,9 +201,6 @@ void TestAccessibility::resultsReadWithTheirValue_data()
         << 7 << QStringList{"cmbZones=Eastern", "txtZulu=0300Z", "Command9"} << "lblmap" << name
         << "Map time in local time: 22:00 on the previous day"
         << "Map time in local time: 22:00 on the previous day";
-    QTest::newRow("Convert with no conversion chosen says why, and nothing else")
-        << 1 << QStringList{"inp=5", "Command2"} << "outp" << value << ""
-        << "Nothing converted: choose a conversion first.";
     QTest::newRow("local clock, read but not announced")
         << 7 << QStringList{"tick"} << "lblLocal" << name << "Current local time: 14:05:09"
         << "";

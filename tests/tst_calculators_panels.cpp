@@ -296,6 +296,16 @@ void TestCalculatorPanels::resultsAgreeWithCharts_data()
         << kWindChill << "de_DE"
         << "" << QStringList{"windspeed=15", "temperature=0,0"} << false << "windchill" << -19.0
         << 0.5 << " °F" << 1 << QStringList();
+    // Answers copied with their units paste back: the units the boxes show,
+    // or the conversions' spelling of them.
+    QTest::newRow("15 mph and 0.0 °F, pasted with their units, read -19 F")
+        << kWindChill << "C"
+        << "" << QStringList{"windspeed=15.0 mph", "temperature=0.0 °F"} << false << "windchill"
+        << -19.0 << 0.5 << " °F" << 1 << QStringList();
+    QTest::newRow("20 km/h and -25.0 °C, pasted with their units, read -37 C")
+        << kWindChill << "C"
+        << "COption" << QStringList{"windspeed=20.0 km/h", "temperature=-25.0°C"} << false
+        << "windchill" << -37.0 << 0.5 << " °C" << 1 << QStringList();
     // Environment Canada Wind Chill Calculation Chart [MSC-WCCHART]
     QTest::newRow("-25 C in 20 km/h reads -37 C")
         << kWindChill << "C"
@@ -306,6 +316,10 @@ void TestCalculatorPanels::resultsAgreeWithCharts_data()
         << kHeatIndex << "C"
         << "" << QStringList{"RH=60", "temp=96"} << true << "outf" << 116.0 << 0.5 << "" << 1
         << QStringList{"optf=!!!", "optc=!!!"};
+    QTest::newRow("60 % and 96.0 °F, pasted with their units, read 116 F")
+        << kHeatIndex << "C"
+        << "" << QStringList{"RH=60 %", "temp=96.0 °F"} << false << "outf" << 116.0 << 0.5 << ""
+        << 1 << QStringList{"optf=!!!", "optc=!!!"};
     QTest::newRow("96 F typed in C reads 116 F as 46.7 C")
         << kHeatIndex << "C"
         << "CelsiusOption" << QStringList{"RH=60", "temp=35.5555556"} << false << "outc"
@@ -340,6 +354,10 @@ void TestCalculatorPanels::resultsAgreeWithCharts_data()
         << kMoisture << "C"
         << "" << QStringList{"txtDry=68", "txtWet=62", "txtPressure=30"} << true << "lblRel" << 71.0
         << 0.5 + 0.5 << " %" << 0 << QStringList();
+    QTest::newRow("68.0 °F over 62.0 °F at 30.00 in of Hg, pasted, is 71 %")
+        << kMoisture << "C"
+        << "" << QStringList{"txtDry=68.0 °F", "txtWet=62.0 °F", "txtPressure=30.00 in of Hg"}
+        << false << "lblRel" << 71.0 << 0.5 + 0.5 << " %" << 0 << QStringList();
     QTest::newRow("61 F over 55 F at 30 In. Hg has dewpoint 50 F")
         << kMoisture << "C"
         << "" << QStringList{"txtDry=61", "txtWet=55", "txtPressure=30"} << false << "lblDew1"
@@ -357,6 +375,10 @@ void TestCalculatorPanels::resultsAgreeWithCharts_data()
     // An iced bulb: saturated over ice, which is 97 % over water at -3.5 C
     // ([WMO-CIMO], [WB235]); its frost point is the air temperature, where
     // the dewpoint over water would read -4.0 C.
+    QTest::newRow("equal bulbs at 850 mb, pasted, are saturated air")
+        << kMoisture << "C"
+        << "optC2" << QStringList{"txtDry=3.5 °C", "txtWet=3.5 °C", "txtPressure=850.00 mb"}
+        << false << "lblDew1" << 3.5 << 0.0 << " °C" << 1 << QStringList{"lblRel=100 %"};
     QTest::newRow("equal iced bulbs in millibars are 97 %, frost point -3.5 C")
         << kMoisture << "C"
         << "optC2" << QStringList{"txtDry=-3.5", "txtWet=-3.5", "txtPressure=850"} << false
@@ -543,7 +565,29 @@ void TestCalculatorPanels::badInputIsOneSentence_data()
         << "Please type the station pressure.";
     QTest::newRow("moisture, pressure with a thousands comma")
         << kMoisture << "optC2" << QStringList{"txtDry=20", "txtWet=15", "txtPressure=1,013"}
-        << "The station pressure must be a number.";
+        << "The station pressure must be a number. This locale's decimal separator is “.”, as "
+           "in 1.5, and a number takes no thousands separator.";
+    // A unit other than the box's is refused by name, whatever its quantity.
+    QTest::newRow("heat index, 96 % for a temperature")
+        << kHeatIndex << "" << QStringList{"RH=60", "temp=96 %"}
+        << "The temperature must be in °F, not “%”.";
+    QTest::newRow("heat index, 60 °F for the humidity")
+        << kHeatIndex << "" << QStringList{"RH=60 °F", "temp=96"}
+        << "The relative humidity must be in %, not “°F”.";
+    QTest::newRow("wind chill, knots for MPH")
+        << kWindChill << "" << QStringList{"windspeed=20.0 kts", "temperature=10"}
+        << "The wind speed must be in MPH, not “kts”.";
+    QTest::newRow("humidity in C, a dewpoint in F")
+        << kHumidity << "optC1" << QStringList{"txtRHTemp=20", "txtRHDew=50.0 °F"}
+        << "The dewpoint must be in °C, not “°F”.";
+    QTest::newRow("moisture in millibars, inches of mercury")
+        << kMoisture << "optC2"
+        << QStringList{"txtDry=20", "txtWet=15", "txtPressure=29.92 in of Hg"}
+        << "The station pressure must be in millibars, not “in of Hg”.";
+    QTest::newRow("moisture, a decimal comma")
+        << kMoisture << "" << QStringList{"txtDry=70,5", "txtWet=60", "txtPressure=30"}
+        << "The dry-bulb temperature must be a number. This locale's decimal separator is “.”, "
+           "as in 1.5, and a number takes no thousands separator.";
     QTest::newRow("moisture, empty wet bulb")
         << kMoisture << "" << QStringList{"txtDry=70", "txtPressure=30"}
         << "Please type the wet-bulb temperature.";

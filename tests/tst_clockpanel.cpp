@@ -4,9 +4,11 @@
 
 #include "app/mainwindow.h"
 #include "app/panels/zoneclockpanel.h"
+#include "app/panels/zonelist.h"
 #include "app/style.h"
 #include "app/tabstrip.h"
 
+#include "clock/zonetable.h"
 #include "tests/support/uifixture.h"
 #include "tests/support/utc.h"
 
@@ -17,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 
@@ -75,6 +79,10 @@ private Q_SLOTS:
     void storedZoneIsPickedAtLoad();
     void zonePickedByTheUserIsStored_data();
     void zonePickedByTheUserIsStored();
+    void closedListShowsAFormThatFits_data();
+    void closedListShowsAFormThatFits();
+    void formThatFits_data();
+    void formThatFits();
 
 private:
     QLabel* label(const char* name) { return child<QLabel>(panel_, name); }
@@ -112,11 +120,12 @@ void TestClockPanel::startsEmptyWithTheComputersZoneLast()
     for (const char* name : {"lblLocal", "lblUTC", "lblmap"})
         QCOMPARE(label(name)->text(), QString());
 
-    // At the front, the local clock is current at once; UTC waits for a zone.
+    // At the front, both clocks are current at once: UTC comes from the
+    // system clock and needs no zone.
     platform_->instant = utc(2027, 1, 15, 18, 5, 9);
     showTimeTab();
     QCOMPARE(label("lblLocal")->text(), platform_->timeToText(QTime(19, 5, 9)));
-    QCOMPARE(label("lblUTC")->text(), QString());
+    QCOMPARE(label("lblUTC")->text(), QString("18:05:09"));
     pick("Eastern");
     QCOMPARE(label("lblUTC")->text(), QString("18:05:09"));
 }
@@ -502,6 +511,93 @@ void TestClockPanel::zonePickedByTheUserIsStored()
         QTest::keyClick(zones(), Qt::Key(key[0].key()));
     }
     QCOMPARE(platform_->settingsWrites, QStringList("timezone=" + stored));
+}
+
+void TestClockPanel::closedListShowsAFormThatFits_data()
+{
+    QTest::addColumn<QByteArray>("zone"); // the computer's
+    QTest::addColumn<QString>("item");    // picked
+    QTest::newRow("Europe/Berlin")
+        << QByteArray("Europe/Berlin") << "This computer (Europe/Berlin)";
+    QTest::newRow("a three-part id") << QByteArray("America/Argentina/Buenos_Aires")
+                                     << "This computer (America/Argentina/Buenos_Aires)";
+    QTest::newRow("UTC, short enough") << QByteArray("UTC") << "This computer (UTC)";
+    QTest::newRow("a named zone") << QByteArray("Europe/Berlin") << "W. Australia";
+}
+
+void TestClockPanel::closedListShowsAFormThatFits()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, item);
+    platform_->zone = QTimeZone(zone);
+    panel_->showTime();
+    showTimeTab();
+    pick(item);
+    auto* list = qobject_cast<ZoneList*>(zones());
+    QVERIFY(list);
+    // The forms it may show, longest first; the first that fits is shown.
+    QStringList forms{item};
+    if (item.startsWith("This computer"))
+        forms += computerZoneShortNames(QTimeZone(zone));
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const int field =
+        list->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+            .width();
+    const QString shown = list->shownText();
+    QVERIFY2(list->fontMetrics().horizontalAdvance(shown) <= field, qPrintable(shown));
+    QVERIFY2(forms.contains(shown), qPrintable(shown));
+    for (const QString& longer : forms.first(forms.indexOf(shown)))
+        QVERIFY2(list->fontMetrics().horizontalAdvance(longer) > field - 4, qPrintable(longer));
+    if (zone == "Europe/Berlin" && item != "W. Australia")
+        QVERIFY(shown != item); // the case the list was cut at
+    // On screen, it is what a plain list holding only that form shows.
+    QComboBox plain;
+    plain.setFont(list->font());
+    plain.setPalette(list->palette());
+    plain.resize(list->size());
+    plain.addItem(shown);
+    const auto image = [](QWidget* w) {
+        return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QCOMPARE(image(list), image(&plain));
+    // The whole name stays in the open list, the tooltip and for screen readers.
+    QCOMPARE(list->itemText(list->currentIndex()), item);
+    QCOMPARE(list->toolTip(), item.startsWith("This computer") ? item : QString());
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Value), item);
+}
+
+void TestClockPanel::formThatFits_data()
+{
+    QTest::addColumn<int>("spare"); // pixels beyond (or short of) a form's width
+    QTest::addColumn<int>("form");  // which form's width, 0 the whole name
+    QTest::addColumn<QString>("shown");
+    const QString full = "This computer (Europe/Berlin)";
+    QTest::newRow("room for the whole name") << 0 << 0 << full;
+    QTest::newRow("a pixel short of it") << -1 << 0 << "This computer (Berlin)";
+    QTest::newRow("room for the second form") << 0 << 2 << "Computer (Berlin)";
+    QTest::newRow("a pixel short of the last") << -1 << 3 << "Berl…";
+}
+
+void TestClockPanel::formThatFits()
+{
+    QFETCH(int, spare);
+    QFETCH(int, form);
+    QFETCH(QString, shown);
+    const QStringList forms{"This computer (Europe/Berlin)", "This computer (Berlin)",
+                            "Computer (Berlin)", "Berlin"};
+    const QFontMetrics metrics(zones()->font());
+    const int width = metrics.horizontalAdvance(forms[form]) + spare;
+    const QString text = fittingText(forms[0], forms.mid(1), metrics, width);
+    if (shown.endsWith(u'…')) {
+        QVERIFY2(text.endsWith(u'…') && metrics.horizontalAdvance(text) <= width, qPrintable(text));
+        QVERIFY2(forms[3].startsWith(text.chopped(1)), qPrintable(text));
+    } else {
+        QCOMPARE(text, shown);
+    }
 }
 
 CIRRANOX_UI_TEST_MAIN(TestClockPanel)

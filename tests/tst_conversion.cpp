@@ -36,7 +36,7 @@ void TestConversion::shownResult_data()
     constexpr int point = int(ConversionResult::Status::CompassPoint);
     constexpr int none = int(ConversionResult::Status::NoCompassPoint);
     constexpr int tooLarge = int(ConversionResult::Status::TooLarge);
-    constexpr int belowZero = int(ConversionResult::Status::BelowAbsoluteZero);
+    constexpr int belowZero = int(ConversionResult::Status::BelowFloor);
 
     using enum Conversion;
 
@@ -105,10 +105,40 @@ void TestConversion::shownResult_data()
         << KelvinToCelsius << -0.01 << "" << "°K" << "°C" << belowZero;
     QTest::newRow("-5 K in F is below absolute zero, not -468.7 F")
         << KelvinToFahrenheit << -5.0 << "" << "°K" << "°F" << belowZero;
-    QTest::newRow("-500 mph has no absolute zero")
-        << MphToKnots << -500.0 << "-434.8" << "mph" << "kts" << number;
     QTest::newRow("a tiny negative result shows no minus")
-        << MphToKmh << -0.01 << "0.0" << "mph" << "km/h" << number;
+        << CelsiusToFahrenheit << -17.78 << "0.0" << "°C" << "°F" << number;
+    // No speed, depth or pressure is below zero: each kind on both sides of it.
+    QTest::newRow("-0.01 mph is below zero") << MphToKnots << -0.01 << "" << "mph" << "kts" << belowZero;
+    QTest::newRow("0 mph is 0.0 kts") << MphToKnots << 0.0 << "0.0" << "mph" << "kts" << number;
+    QTest::newRow("-0 mph is 0.0 kts, no minus") << MphToKnots << -0.0 << "0.0" << "mph" << "kts" << number;
+    QTest::newRow("-0.01 kts is below zero") << KnotsToMph << -0.01 << "" << "kts" << "mph" << belowZero;
+    QTest::newRow("0.01 kts is 0.0 mph") << KnotsToMph << 0.01 << "0.0" << "kts" << "mph" << number;
+    QTest::newRow("-5 mph in km/h is below zero") << MphToKmh << -5.0 << "" << "mph" << "km/h" << belowZero;
+    QTest::newRow("5 mph is 8.1 km/h") << MphToKmh << 5.0 << "8.1" << "mph" << "km/h" << number;
+    QTest::newRow("-0.01 km/h is below zero") << KmhToMph << -0.01 << "" << "km/h" << "mph" << belowZero;
+    QTest::newRow("0 km/h is 0.0 mph") << KmhToMph << 0.0 << "0.0" << "km/h" << "mph" << number;
+    QTest::newRow("-0.01 mph in m/s is below zero") << MphToMs << -0.01 << "" << "mph" << "m/s" << belowZero;
+    QTest::newRow("0 mph is 0.0 m/s") << MphToMs << 0.0 << "0.0" << "mph" << "m/s" << number;
+    QTest::newRow("-0.01 knots in m/s is below zero") << KnotsToMs << -0.01 << "" << "knots" << "m/s" << belowZero;
+    QTest::newRow("0 knots is 0.0 m/s") << KnotsToMs << 0.0 << "0.0" << "knots" << "m/s" << number;
+    QTest::newRow("-0.01 m/s is below zero") << MsToMph << -0.01 << "" << "m/s" << "mph" << belowZero;
+    QTest::newRow("0 m/s is 0.0 mph") << MsToMph << 0.0 << "0.0" << "m/s" << "mph" << number;
+    QTest::newRow("-0.01 in is below zero") << InchesToCm << -0.01 << "" << "in" << "cm" << belowZero;
+    QTest::newRow("0 in is 0.00 cm") << InchesToCm << 0.0 << "0.00" << "in" << "cm" << number;
+    QTest::newRow("-0.01 cm is below zero") << CmToInches << -0.01 << "" << "cm" << "in" << belowZero;
+    QTest::newRow("0.01 cm is 0.00 in") << CmToInches << 0.01 << "0.00" << "cm" << "in" << number;
+    QTest::newRow("-0.01 in in mm is below zero") << InchesToMm << -0.01 << "" << "in" << "mm" << belowZero;
+    QTest::newRow("0.01 in is 0.25 mm") << InchesToMm << 0.01 << "0.25" << "in" << "mm" << number;
+    QTest::newRow("-0.01 mm is below zero") << MmToInches << -0.01 << "" << "mm" << "in" << belowZero;
+    QTest::newRow("0 mm is 0.00 in") << MmToInches << 0.0 << "0.00" << "mm" << "in" << number;
+    QTest::newRow("-5 mb is below zero, not -0.15 in of Hg") << MbToInHg << -5.0 << "" << "mb" << "in of Hg" << belowZero;
+    QTest::newRow("0 mb is 0.00 in of Hg") << MbToInHg << 0.0 << "0.00" << "mb" << "in of Hg" << number;
+    QTest::newRow("-0.01 in of Hg is below zero") << InHgToMb << -0.01 << "" << "in of Hg" << "mb" << belowZero;
+    QTest::newRow("0.01 in of Hg is 0 mb") << InHgToMb << 0.01 << "0" << "in of Hg" << "mb" << number;
+    QTest::newRow("-0.01 mb in Pa is below zero") << MbToPa << -0.01 << "" << "mb" << "Pa" << belowZero;
+    QTest::newRow("0.01 mb is 1.00 Pa") << MbToPa << 0.01 << "1.00" << "mb" << "Pa" << number;
+    QTest::newRow("-1 Pa is below zero") << PaToMb << -1.0 << "" << "Pa" << "mb" << belowZero;
+    QTest::newRow("0 Pa is 0.00 mb") << PaToMb << 0.0 << "0.00" << "Pa" << "mb" << number;
 
     // 273.15 has no exact double; it shows as a user would round it. A kelvin
     // constant one hundredth low shows in these rows, one high in the window's.
@@ -149,7 +179,6 @@ void TestConversion::shownResult_data()
     QTest::newRow("29.928655 in of Hg is 1013.5 mb, shown 1014") << InHgToMb << 29.928655 << "1014" << "in of Hg" << "mb" << number;
     QTest::newRow("0.00035 mb is 0.035 Pa, shown 0.04") << MbToPa << 0.00035 << "0.04" << "mb" << "Pa" << number;
     QTest::newRow("0.5 Pa is 0.005 mb, shown 0.01") << PaToMb << 0.5 << "0.01" << "Pa" << "mb" << number;
-    QTest::newRow("-0.5 Pa is -0.005 mb, shown -0.01") << PaToMb << -0.5 << "-0.01" << "Pa" << "mb" << number;
 
     QTest::newRow("1e308 C in F is too large")
         << CelsiusToFahrenheit << 1e308 << "" << "°C" << "°F" << tooLarge;

@@ -112,6 +112,8 @@ private Q_SLOTS:
     void numbersInTheUsersScript_data();
     void numbersInTheUsersScript();
     void enterInInputConverts();
+    void answerPastesBack_data();
+    void answerPastesBack();
     void textLongerThanTheBoxIsRefused_data();
     void textLongerThanTheBoxIsRefused();
     void everyBoxIsGuarded_data();
@@ -382,6 +384,15 @@ void TestConversionFrame::badInput_data()
         << QString::fromUtf16(u"\t\u00a0") << "Please enter a valid number!" << false;
     QTest::newRow("a space inside a number") << "10 13" << "Please enter a valid number!" << false;
     QTest::newRow("two points") << "1.2.3" << "Please enter a valid number!" << false;
+    // A decimal comma where the locale writes a point is told which it writes.
+    const QString comma = "Please enter a valid number! This locale's decimal separator is “.”, "
+                          "as in 1.5, and a number takes no thousands separator.";
+    QTest::newRow("a decimal comma") << "1,5" << comma << false;
+    QTest::newRow("a decimal comma and the unit") << "1013,25 mb" << comma << false;
+    QTest::newRow("a unit of another quantity")
+        << "1013.25 %" << "The value must be in mb, not “%”." << false;
+    QTest::newRow("a word after the number") << "1013.25 hPa" << "Please enter a valid number!"
+                                             << false;
     // clang-format on
 }
 
@@ -411,12 +422,18 @@ void TestConversionFrame::badInput()
 
 void TestConversionFrame::noKindSelectedChangesNothing()
 {
-    Window win;
-    QVERIFY(win.ready());
-    win.outp()->setText("typed by the user");
-    win.convert("12");
-    QCOMPARE(win.frame(), QStringList({"12", "typed by the user", "", ""}));
-    QVERIFY(win.platform.messages.isEmpty());
+    // The options of three tabs are out of sight, so everyone is told; a unit
+    // typed with the number is no reason to say otherwise.
+    const QString message = "Nothing was converted: first choose a conversion on the "
+                            "Temperature, Atmospheric, Precipitation or Wind tab.";
+    for (const QString& typed : {QString("12"), QString("100.0 °C")}) {
+        Window win;
+        QVERIFY(win.ready());
+        win.outp()->setText("typed by the user");
+        win.convert(typed);
+        QCOMPARE(win.frame(), QStringList({typed, "typed by the user", "", ""}));
+        QCOMPARE(win.platform.messages, QStringList{message});
+    }
 }
 
 void TestConversionFrame::bearingInDegrees()
@@ -481,6 +498,26 @@ void TestConversionFrame::unusableNumbers_data()
         << c << 1 << "kf"
         << "-5"
         << "The temperature cannot be below absolute zero, 0 °K.";
+    // Nor is any speed, depth or pressure below zero, said in the same form.
+    QTest::newRow("-5 mb is below zero") << c << 2 << "mbin"
+                                         << "-5"
+                                         << "The pressure cannot be below zero, 0 mb.";
+    QTest::newRow("-0.01 in of Hg is below zero")
+        << c << 2 << "inmb"
+        << "-0.01"
+        << "The pressure cannot be below zero, 0 in of Hg.";
+    QTest::newRow("-1 in of rain is below zero") << c << 3 << "incm"
+                                                 << "-1"
+                                                 << "The depth cannot be below zero, 0 in.";
+    QTest::newRow("-0,5 mm in German is below zero") << german << 3 << "mmin"
+                                                     << "-0,5"
+                                                     << "The depth cannot be below zero, 0 mm.";
+    QTest::newRow("-10 knots is below zero") << c << 4 << "ktsms"
+                                             << "-10"
+                                             << "The wind speed cannot be below zero, 0 knots.";
+    QTest::newRow("-3 km/h is below zero") << c << 4 << "kmhmph"
+                                           << "-3"
+                                           << "The wind speed cannot be below zero, 0 km/h.";
 }
 
 void TestConversionFrame::unusableNumbers()
@@ -574,6 +611,76 @@ void TestConversionFrame::enterInInputConverts()
     QTest::keyClicks(win.inp(), "2");
     QTest::keyClick(win.inp(), Qt::Key_Enter);
     QCOMPARE(win.outp()->text(), QString("0.64"));
+}
+
+void TestConversionFrame::answerPastesBack_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("there"); // the kind whose answer is copied, with its input
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("back"); // the kind it is pasted into
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("message");
+    const QLocale c = QLocale::c(), german(QLocale::German, QLocale::Germany);
+    QTest::newRow("100 C is 212.0 F, which is 100.0 C") << c << "cf"
+                                                        << "100"
+                                                        << "fc"
+                                                        << "100.0"
+                                                        << "";
+    QTest::newRow("German 1013,25 mb is 29,92 in of Hg, which is 1013 mb") << german << "mbin"
+                                                                           << "1013,25"
+                                                                           << "inmb"
+                                                                           << "1013"
+                                                                           << "";
+    QTest::newRow("23 mph is 20.0 kts, which is 23.0 mph") << c << "mphkts"
+                                                           << "23"
+                                                           << "ktsmph"
+                                                           << "23.0"
+                                                           << "";
+    // The same answer into a kind of another unit is refused by name.
+    QTest::newRow("212.0 °F into Celsius -> Kelvin") << c << "cf"
+                                                     << "100"
+                                                     << "ck"
+                                                     << ""
+                                                     << "The value must be in °C, not “°F”.";
+    QTest::newRow("20.0 kts into km/h -> MPH") << c << "mphkts"
+                                               << "23"
+                                               << "kmhmph"
+                                               << ""
+                                               << "The value must be in km/h, not “kts”.";
+}
+
+void TestConversionFrame::answerPastesBack()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, there);
+    QFETCH(QString, input);
+    QFETCH(QString, back);
+    QFETCH(QString, output);
+    QFETCH(QString, message);
+    Window win;
+    win.platform.fakeLocale = locale;
+    QVERIFY(win.ready());
+    const int tab = kOptionNames.indexOf(there) < 6    ? 1
+                    : kOptionNames.indexOf(there) < 10 ? 2
+                    : kOptionNames.indexOf(there) < 14 ? 3
+                                                       : 4;
+    win.pick(tab, there);
+    win.convert(input);
+    // Copied as the user copies it, with its unit, and pasted with Ctrl+V.
+    win.outp()->setFocus();
+    QTest::keyClick(win.outp(), Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QCOMPARE(copied, win.outp()->text() + u' ' + win.outunit()->text());
+    win.click(back);
+    win.inp()->clear();
+    win.inp()->setFocus();
+    QTest::keyClick(win.inp(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(win.inp()->text(), copied);
+    QTest::mouseClick(child<QPushButton>(&win.w, "Command2"), Qt::LeftButton);
+    QCOMPARE(win.platform.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    // A refusal empties the output, as every refusal does.
+    QCOMPARE(win.outp()->text(), message.isEmpty() ? output : QString());
 }
 
 void TestConversionFrame::textLongerThanTheBoxIsRefused_data()

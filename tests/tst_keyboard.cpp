@@ -88,7 +88,7 @@ void TestKeyboard::everyBoxAndResultSaysWhatItIs_data()
         {"cmbZones", "Time zone"},
         // The clock is read afresh when a reader reaches it: the fake's noon.
         {"lblLocal", "Current local time: 12:00:00"},
-        {"lblUTC", "Current UTC time"},
+        {"lblUTC", "Current UTC time: 12:00:00"},
         {"txtZulu", "Map or image time in UTC"},
         {"lblmap", "Map time in local time"},
         {"severein", "Index value"},

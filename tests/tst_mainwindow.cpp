@@ -11,6 +11,7 @@
 
 #include "platform/endsignals.h"
 #include "platform/geometry.h"
+#include "platform/screenplace.h"
 #include "tests/support/uifixture.h"
 
 #include <QAccessible>
@@ -25,6 +26,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <csignal>
 
@@ -85,6 +87,8 @@ private Q_SLOTS:
     void firstRunLayout();
     void loadRestoresSettings_data();
     void loadRestoresSettings();
+    void placeNearAnEdge_data();
+    void placeNearAnEdge();
     void shutdownOnEveryRoute_data();
     void shutdownOnEveryRoute();
     void shutdownSavesMovedPosition_data();
@@ -96,7 +100,9 @@ private Q_SLOTS:
     void tabClickWithMouse();
     void tabKeys_data();
     void tabKeys();
-    void tabSelectionWhileMaximizedKeepsSize();
+    void maximiseIsUndone();
+    void windowKeepsItsSize_data();
+    void windowKeepsItsSize();
     void resizeStretchesRuleLines();
     void menuTree();
     void tabsSpeakToScreenReaders();
@@ -217,6 +223,52 @@ void TestMainWindow::loadRestoresSettings()
     QVERIFY(platform.messages.isEmpty());
 }
 
+void TestMainWindow::placeNearAnEdge_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<bool>("whole"); // the window, with room for its frame, on the screen
+    QTest::newRow("(1800, 1000) on 1920 x 1080: all of it in view")
+        << QRect(0, 0, 1920, 1080) << "15000"
+        << "27000" << true;
+    QTest::newRow("only its bottom beyond a 1024 x 768 screen") << QRect(0, 0, 1024, 768) << "9000"
+                                                                << "3000" << true;
+    // Larger than the screen: the title bar is kept in reach, no more.
+    QTest::newRow("a 300 x 200 screen: the title bar on it") << QRect(0, 0, 300, 200) << "1500"
+                                                             << "1500" << false;
+}
+
+void TestMainWindow::placeNearAnEdge()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QString, top);
+    QFETCH(QString, left);
+    QFETCH(bool, whole);
+    FakePlatform platform;
+    platform.screenAreas = {screen};
+    platform.settingsStore["vantoreltop"] = top;
+    platform.settingsStore["vantorelleft"] = left;
+    MainWindow w(platform);
+    w.load();
+    const QPoint stored(left.toInt() / 15, top.toInt() / 15);
+    if (whole) {
+        // Room on the screen for the desktop's frame: a title bar above, a border around.
+        const QRect framed(w.pos(), w.size() + QSize(2 * kFrameBorderPixels,
+                                                     kTitleBarPixels + kFrameBorderPixels));
+        QVERIFY2(screen.contains(framed), qPrintable(QString("%1,%2 %3x%4")
+                                                         .arg(framed.x())
+                                                         .arg(framed.y())
+                                                         .arg(framed.width())
+                                                         .arg(framed.height())));
+        // Moved no further than it must: its right or bottom edge at the screen's.
+        QVERIFY(framed.right() == screen.right() || w.pos().x() == stored.x());
+        QVERIFY(framed.bottom() == screen.bottom() || w.pos().y() == stored.y());
+    } else {
+        QCOMPARE(w.pos(), QPoint(screen.left(), stored.y()));
+    }
+}
+
 void TestMainWindow::shutdownOnEveryRoute_data()
 {
     QTest::addColumn<QString>("route");
@@ -268,8 +320,8 @@ void TestMainWindow::shutdownSavesMovedPosition_data()
 {
     QTest::addColumn<Qt::WindowState>("state");
     QTest::newRow("normal window") << Qt::WindowNoState;
-    // Maximised, the window stands where the desktop put it, not where the user did.
-    QTest::newRow("maximised window keeps its normal place") << Qt::WindowMaximized;
+    // Minimised, the window may report a place the desktop chose.
+    QTest::newRow("minimised window keeps its normal place") << Qt::WindowMinimized;
 }
 
 void TestMainWindow::shutdownSavesMovedPosition()
@@ -284,8 +336,6 @@ void TestMainWindow::shutdownSavesMovedPosition()
         w.move(40, 70);
         w.setWindowState(state);
         QCoreApplication::processEvents(); // the platform's geometry change
-        if (state == Qt::WindowMaximized)
-            QCOMPARE(w.pos(), QPoint(0, 0));
         w.shutDown();
     }
     QCOMPARE(platform.settingsStore["vantoreltop"], QString("1050"));
@@ -377,14 +427,13 @@ void TestMainWindow::tabSelection()
     w.load();
     w.tabs()->setCurrentIndex(from - 1);
     w.showSelectedTab();
-    w.resize(400, 200); // the user drags the window; the width must stay
     fillConvertFrame(w);
 
     w.tabs()->setCurrentIndex(to - 1);
     w.showSelectedTab();
     QCOMPARE(frontPanel(w), to);
     QCOMPARE(w.height(), tall ? w.tallHeight() : w.shortHeight());
-    QCOMPARE(w.width(), 400);
+    QCOMPARE(w.width(), 328);
     QVERIFY(convertFrameEmpty(w));
     // The short window ends just below the strip, before the Convert frame.
     const int contentBottom = w.height() - w.menuBar()->sizeHint().height();
@@ -482,18 +531,68 @@ void TestMainWindow::tabKeys()
     QCOMPARE(convertFrameEmpty(w), to != from);
 }
 
-void TestMainWindow::tabSelectionWhileMaximizedKeepsSize()
+void TestMainWindow::maximiseIsUndone()
 {
     FakePlatform platform;
     MainWindow w(platform);
     w.load();
     w.show();
-    w.setWindowState(Qt::WindowMaximized);
-    const QSize before = w.size();
-    w.tabs()->setCurrentIndex(5);
-    w.showSelectedTab();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QRect before = w.geometry();
+    // As a title bar the program does not draw asks it (Qt's own on Wayland).
+    QSignalSpy states(w.windowHandle(), &QWindow::windowStateChanged);
+    w.windowHandle()->setWindowStates(Qt::WindowMaximized);
+    QTRY_VERIFY(!states.isEmpty()); // the platform's answer has come
+    QTRY_VERIFY(!w.isMaximized());
+    QTRY_COMPARE(w.windowHandle()->windowStates(), Qt::WindowStates(Qt::WindowNoState));
+    QCOMPARE(w.geometry(), before);
+    // And the height still follows the tabs.
+    w.tabs()->selectByUser(5);
     QCOMPARE(frontPanel(w), 6);
-    QCOMPARE(w.size(), before);
+    QCOMPARE(w.height(), w.shortHeight());
+}
+
+void TestMainWindow::windowKeepsItsSize_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("tall");
+    QTest::newRow("Temperature, with the Convert frame") << 1 << true;
+    QTest::newRow("Wind, with the Convert frame") << 4 << true;
+    QTest::newRow("Wind Chill, without it") << 5 << false;
+    QTest::newRow("Severe, without it") << 10 << false;
+}
+
+void TestMainWindow::windowKeepsItsSize()
+{
+    QFETCH(int, tab);
+    QFETCH(bool, tall);
+    FakePlatform platform;
+    MainWindow w(platform);
+    w.load();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // Laid out for one size per tab: nothing to maximise, nothing to drag.
+    const Qt::WindowFlags flags = w.windowFlags();
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::WindowTitleHint);
+    w.tabs()->selectByUser(tab - 1);
+    const QSize size(328, tall ? w.tallHeight() : w.shortHeight());
+    QCOMPARE(w.size(), size);
+    QCOMPARE(w.minimumSize(), size);
+    QCOMPARE(w.maximumSize(), size);
+    QCOMPARE(w.windowHandle()->minimumSize(), size);
+    QCOMPARE(w.windowHandle()->maximumSize(), size);
+    // Shrunk or stretched from outside, it keeps its size.
+    w.resize(200, 150);
+    QCOMPARE(w.size(), size);
+    w.resize(1024, 768);
+    QCOMPARE(w.size(), size);
+    // And the height still follows the tab.
+    w.tabs()->selectByUser(tall ? 4 : 0);
+    QCOMPARE(w.height(), tall ? w.shortHeight() : w.tallHeight());
+    QCOMPARE(w.maximumSize(), w.size());
 }
 
 void TestMainWindow::resizeStretchesRuleLines()
@@ -503,6 +602,7 @@ void TestMainWindow::resizeStretchesRuleLines()
     w.load();
     w.show();
     w.resize(600, w.height());
+    QCOMPARE(w.width(), 328); // the width is fixed
     auto* line2 = child<QFrame>(&w, "Line2");
     auto* line3 = child<QFrame>(&w, "Line3");
     QVERIFY(line2 && line3);
@@ -522,9 +622,13 @@ void TestMainWindow::menuTree()
         return out;
     };
     QCOMPARE(w.menu().file->title(), QString("&File"));
+#if defined(Q_OS_WIN)
+    const QString calculator = "optCalc:W&indows Calculator";
+#else
+    const QString calculator = "optCalc:&Calculator"; // whatever the desktop's is called
+#endif
     QCOMPARE(captions(w.menu().file),
-             QStringList(
-                 {"mnuoptions:&Options...", "optCalc:W&indows Calculator", "-", "mnuExit:E&xit"}));
+             QStringList({"mnuoptions:&Options...", calculator, "-", "mnuExit:E&xit"}));
     QCOMPARE(w.menu().file->actions().at(2)->objectName(), QString("mnusep2"));
     QCOMPARE(w.menu().reference->title(), QString("&Reference"));
     QCOMPARE(captions(w.menu().reference),

@@ -10,6 +10,7 @@
 #include "app/referencewindow.h"
 #include "app/style.h"
 
+#include "conversion/conversions.h"
 #include "platform/searchpath.h"
 
 #include "tests/support/uifixture.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -79,9 +81,14 @@ private Q_SLOTS:
     void referenceWindows_data();
     void referenceWindows();
     void referencePagesAgree();
+    void factorsAsStated_data();
+    void factorsAsStated();
+    void keysUsersExpect();
+    void usingPageIsTheReadmes();
     void aboutClicks_data();
     void aboutClicks();
     void aboutTabWalksItsTexts();
+    void aboutCloseButton();
     void aboutCentredEachTime();
     void severeStartsBlankAndKeepsOneChoice();
     void severeMessages_data();
@@ -106,6 +113,9 @@ void TestMenus::optionsRoundTrip()
         QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
     QCOMPARE(fake.settingsStore.value("alwaysontop"), QString("True"));
+    // In force at once, not only from the next start.
+    QCOMPARE(fake.keptOnTop, QList<QPointer<QWidget>>{&w});
+    QVERIFY(fake.releasedFromTop.isEmpty());
 
     // Reopened, it shows what was stored; Cancel writes nothing.
     const qsizetype writes = fake.settingsWrites.size();
@@ -118,6 +128,8 @@ void TestMenus::optionsRoundTrip()
     });
     QCOMPARE(fake.settingsWrites.size(), writes);
     QCOMPARE(fake.settingsStore.value("alwaysontop"), QString("True"));
+    QCOMPARE(fake.keptOnTop.size(), 1);
+    QVERIFY(fake.releasedFromTop.isEmpty());
 
     withOptions(fake, w, [](QWidget* dialog) {
         QTest::mouseClick(child<QCheckBox>(dialog, "chkOnTop"), Qt::LeftButton);
@@ -125,6 +137,8 @@ void TestMenus::optionsRoundTrip()
         QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
     QCOMPARE(fake.settingsStore.value("alwaysontop"), QString("False"));
+    QCOMPARE(fake.releasedFromTop, QList<QPointer<QWidget>>{&w});
+    QCOMPARE(fake.keptOnTop.size(), 1);
     QVERIFY(fake.messages.isEmpty());
 }
 
@@ -188,6 +202,8 @@ void TestMenus::optionsUnwritableStore()
     QCOMPARE(fake.messages,
              QStringList{"Cirranox could not save the option, so it stays as it was."});
     QVERIFY(!fake.settingsStore.contains("alwaysontop"));
+    // Nor does the window change.
+    QVERIFY(fake.keptOnTop.isEmpty());
 }
 
 void TestMenus::optionsWhereKeepOnTopCannotWork()
@@ -210,6 +226,8 @@ void TestMenus::optionsWhereKeepOnTopCannotWork()
         QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
     QCOMPARE(fake.settingsStore.value("alwaysontop"), QString("True"));
+    QVERIFY(fake.keptOnTop.isEmpty());
+    QVERIFY(fake.releasedFromTop.isEmpty());
 }
 
 void TestMenus::calculatorChoice()
@@ -417,16 +435,17 @@ void TestMenus::aboutTabWalksItsTexts()
     QVERIFY(QTest::qWaitForWindowActive(&about));
     QStringList walked;
     child<QWidget>(&about, "Lbl_IconWorks")->setFocus(Qt::TabFocusReason);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         walked << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     walked << QApplication::focusWidget()->objectName();
-    // The contact address is left blank, so it is no stop.
+    // The contact address is left blank, so it is no stop; the Close button
+    // comes last.
     QCOMPARE(walked, QStringList({"Lbl_IconWorks", "Label2", "Lbl_Version", "Label3",
-                                  "Lbl_Microsoft", "Lbl_IconWorks"}));
+                                  "Lbl_Microsoft", "closeButton", "Lbl_IconWorks"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QString("Lbl_Microsoft"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("closeButton"));
 }
 
 void TestMenus::aboutClicks_data()
@@ -476,6 +495,30 @@ void TestMenus::aboutClicks()
     QVERIFY(openBefore);
     QCOMPARE(openAfter, !closes);
     QCOMPARE(fake.modalsShown.size(), 1);
+}
+
+void TestMenus::aboutCloseButton()
+{
+    FakePlatform fake;
+    MainWindow w(fake);
+    bool shown = false, closedByClick = false, closedByEnter = false;
+    for (bool byEnter : {false, true}) {
+        fake.onModal = [&](QWidget* window) {
+            auto* button = child<QPushButton>(window, "closeButton");
+            // Seen whole inside the picture, with its caption.
+            shown = button->isVisible() && window->rect().contains(button->geometry()) &&
+                    button->text() == "Close";
+            if (byEnter)
+                QTest::keyClick(window, Qt::Key_Return);
+            else
+                QTest::mouseClick(button, Qt::LeftButton);
+            (byEnter ? closedByEnter : closedByClick) = !window->isVisible();
+        };
+        w.menu().helpAbout->trigger();
+        QVERIFY(shown);
+    }
+    QVERIFY(closedByClick);
+    QVERIFY(closedByEnter);
 }
 
 void TestMenus::aboutCentredEachTime()
@@ -667,6 +710,118 @@ void TestMenus::severeMessages()
         QTest::mouseClick(child<QPushButton>(&panel, "Cmd_Severe"), Qt::LeftButton);
     QCOMPARE(fake.messages, QStringList{message});
     QCOMPARE(value->text(), text); // the answer changes nothing on the panel
+}
+
+void TestMenus::factorsAsStated_data()
+{
+    // How the README and the Spotting page write each factor, from 1 of the
+    // input unit: the conversions must give exactly that.
+    QTest::addColumn<Conversion>("kind");
+    QTest::addColumn<QString>("stated"); // %1 is the factor
+    QTest::addColumn<bool>("onSpottingPage");
+    using enum Conversion;
+    QTest::newRow("knots to mph") << KnotsToMph << "1 knot = %1 mph" << true;
+    QTest::newRow("mph to km/h") << MphToKmh << "1 mph = %1 km/h" << true;
+    QTest::newRow("km/h to mph") << KmhToMph << "1 km/h = %1 mph" << false;
+    QTest::newRow("mph to m/s") << MphToMs << "1 mph = %1 m/s" << false;
+    QTest::newRow("knots to m/s") << KnotsToMs << "1 knot = %1 m/s" << false;
+    QTest::newRow("m/s to mph") << MsToMph << "1 m/s = %1 mph" << false;
+    QTest::newRow("in to cm") << InchesToCm << "1 in =\n?%1 cm" << false;
+    QTest::newRow("cm to in") << CmToInches << "1 cm = %1 in" << false;
+    QTest::newRow("in to mm") << InchesToMm << "1 in = %1 mm" << false;
+    QTest::newRow("mm to in") << MmToInches << "1 mm = %1 in" << false;
+    QTest::newRow("mb to in of Hg") << MbToInHg << "1 mb = %1 in of Hg" << false;
+    QTest::newRow("mb to Pa") << MbToPa << "1 mb = %1 Pa" << false;
+}
+
+void TestMenus::factorsAsStated()
+{
+    QFETCH(Conversion, kind);
+    QFETCH(QString, stated);
+    QFETCH(bool, onSpottingPage);
+    const QString factor = numberToText(convert(kind, 1.0).value);
+    const QRegularExpression sentence(
+        QString(stated).replace(" ", "\\s+").arg(QRegularExpression::escape(factor)));
+    // Where each states the factors it converts with, not where it names
+    // others (the exact ones the reference tables were converted with).
+    const auto passage = [](const QString& text, const QString& from, const QString& to) {
+        const qsizetype start = text.indexOf(from);
+        return start < 0 ? QString() : text.mid(start, text.indexOf(to, start) - start);
+    };
+    QFile readme(QStringLiteral(CIRRANOX_README));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    const QString factors = passage(QString::fromUtf8(readme.readAll()),
+                                    "The factors are this tool's own", "The exact");
+    QVERIFY(!factors.isEmpty());
+    QVERIFY2(factors.contains(sentence), qPrintable(sentence.pattern()));
+    if (onSpottingPage) {
+        QFile page(":/reference/spotting.html");
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString windTab = passage(QString::fromUtf8(page.readAll()),
+                                        "The Wind tab keeps its own rounded factors", ")");
+        QVERIFY(!windTab.isEmpty());
+        QVERIFY2(windTab.contains(sentence), qPrintable(sentence.pattern()));
+    }
+    // The other way the same factor divides: back to 1.
+    if (kind == Conversion::KnotsToMph)
+        QCOMPARE(convert(Conversion::MphToKnots, convert(kind, 1.0).value).value, 1.0);
+    if (kind == Conversion::MbToInHg)
+        QCOMPARE(convert(Conversion::InHgToMb, convert(kind, 1.0).value).value, 1.0);
+}
+
+void TestMenus::keysUsersExpect()
+{
+    FakePlatform fake;
+    MainWindow w(fake);
+    w.load();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+#if defined(Q_OS_WIN)
+    QCOMPARE(w.menu().fileCalculator->text(), QString("W&indows Calculator"));
+#else
+    // Elsewhere it starts the desktop's own calculator, whatever its name.
+    QCOMPARE(w.menu().fileCalculator->text(), QString("&Calculator"));
+#endif
+    // F1: the page on using Cirranox, beside the window.
+    QTest::keyClick(&w, Qt::Key_F1);
+    auto* page = w.findChild<ReferenceWindow*>("UsingReference");
+    QVERIFY(page);
+    QVERIFY(page->isVisible());
+    QCOMPARE(page->windowTitle(), QString("Using Cirranox"));
+    page->close();
+#if defined(Q_OS_LINUX)
+    // Ctrl+Q quits as File > Exit does: the place saved, the program ended.
+    QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(fake.endProgramCalls, 1);
+    QCOMPARE(fake.settingsRewrites.size(), 1);
+#endif
+}
+
+void TestMenus::usingPageIsTheReadmes()
+{
+    // The page is written from the README's "Using it" when the program is
+    // built: its opening, up to the first subsection.
+    QFile readme(QStringLiteral(CIRRANOX_README));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const qsizetype start = text.indexOf("\n## Using it\n");
+    QVERIFY(start >= 0);
+    const qsizetype sub = text.indexOf("\n### ", start);
+    QVERIFY(sub > start);
+    const QString lead = text.mid(start + 14, sub - start - 14).simplified();
+    const QString firstSubsection = text.mid(sub + 5, text.indexOf(u'\n', sub + 5) - sub - 5);
+
+    auto* window = ReferenceWindow::showTopic(ReferenceWindow::Topic::Using, nullptr);
+    QVERIFY(window);
+    const QString page = window->page()->document()->toPlainText().simplified();
+    window->close();
+    QVERIFY2(page.startsWith("Using Cirranox"), qPrintable(page.left(80)));
+    // Every sentence of the lead, in order, markdown marks aside.
+    const QString plainLead = QString(lead).remove(u'*').remove(u'`');
+    for (const QString& sentence : plainLead.split(". ", Qt::SkipEmptyParts))
+        QVERIFY2(page.contains(sentence.left(60)), qPrintable(sentence.left(60)));
+    QVERIFY2(!page.contains(firstSubsection), qPrintable(firstSubsection));
+    QVERIFY(page.contains("F1 opens these paragraphs"));
 }
 
 CIRRANOX_UI_TEST_MAIN(TestMenus)

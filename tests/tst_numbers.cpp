@@ -1,5 +1,6 @@
 // The number, time and geometry rules every window relies on.
 
+#include "platform/boxnumbers.h"
 #include "platform/geometry.h"
 #include "platform/numbers.h"
 #include "platform/screenplace.h"
@@ -31,6 +32,12 @@ private Q_SLOTS:
     void centring();
     void placeOnScreens_data();
     void placeOnScreens();
+    void placeWholeWindow_data();
+    void placeWholeWindow();
+    void readBoxNumber_data();
+    void readBoxNumber();
+    void boxNumberMessages_data();
+    void boxNumberMessages();
 };
 
 void TestNumbers::parse_data()
@@ -378,9 +385,185 @@ void TestNumbers::placeOnScreens()
     QFETCH(QPoint, wanted);
     QFETCH(QList<QRect>, areas);
     QFETCH(QPoint, placed);
+    // A window no taller than its title bar: the bar's rule alone.
     QCOMPARE(cirranox::placeOnScreens(wanted, QSize(328, cirranox::kTitleBarPixels),
                                       QPoint(117, 145), areas),
              placed);
+}
+
+void TestNumbers::placeWholeWindow_data()
+{
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QPoint>("wanted");
+    QTest::addColumn<QList<QRect>>("areas");
+    QTest::addColumn<QPoint>("placed");
+    const QSize window(340, 340);
+    const QList<QRect> wide{QRect(0, 0, 1920, 1080)}, small{QRect(0, 0, 1024, 768)};
+    const QList<QRect> two{QRect(0, 0, 1920, 1080), QRect(-1280, 0, 1280, 1024)};
+    QTest::newRow("saved at (1800, 1000) on 1920 x 1080: wholly on it")
+        << window << QPoint(1800, 1000) << wide << QPoint(1580, 740);
+    QTest::newRow("only its bottom off the screen: moved up")
+        << window << QPoint(300, 600) << small << QPoint(300, 428);
+    QTest::newRow("only its right side off the screen: moved left")
+        << window << QPoint(1700, 100) << wide << QPoint(1580, 100);
+    QTest::newRow("wholly on the screen: as stored")
+        << window << QPoint(100, 100) << wide << QPoint(100, 100);
+    QTest::newRow("exactly the screen's size: at its corner")
+        << QSize(1024, 768) << QPoint(10, 10) << small << QPoint(0, 0);
+    QTest::newRow("near the bottom of the left screen: wholly on that screen")
+        << window << QPoint(-500, 1000) << two << QPoint(-500, 684);
+    QTest::newRow("off every screen: the designed place, whole")
+        << window << QPoint(5000, 5000) << small << QPoint(117, 145);
+    // Larger than the screen: the title bar stays where it can be grabbed.
+    QTest::newRow("taller than the screen: the title bar's place")
+        << QSize(340, 900) << QPoint(200, 500) << small << QPoint(200, 500);
+    QTest::newRow("one pixel taller than the screen: the title bar's place")
+        << QSize(340, 769) << QPoint(200, 700) << small << QPoint(200, 700);
+    QTest::newRow("wider than the screen: its left edge, bar where it was")
+        << QSize(1100, 300) << QPoint(50, 600) << small << QPoint(0, 600);
+}
+
+void TestNumbers::placeWholeWindow()
+{
+    QFETCH(QSize, frame);
+    QFETCH(QPoint, wanted);
+    QFETCH(QList<QRect>, areas);
+    QFETCH(QPoint, placed);
+    QCOMPARE(cirranox::placeOnScreens(wanted, frame, QPoint(117, 145), areas), placed);
+}
+
+void TestNumbers::readBoxNumber_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("unit"); // the box's
+    QTest::addColumn<int>("problem");  // NumberReading::Problem
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("typedUnit");
+    using P = NumberReading::Problem;
+    const int none = int(P::None), nan = int(P::NotANumber), wrong = int(P::WrongUnit),
+              other = int(P::OtherDecimalSeparator);
+    const QLocale c = QLocale::c(), us(QLocale::English, QLocale::UnitedStates),
+                  german(QLocale::German, QLocale::Germany),
+                  arabic(QLocale::Arabic, QLocale::Egypt);
+    // An answer as it is copied pastes back into a box of its unit.
+    QTest::newRow("100.0 °C into a °C box") << c << "100.0 °C"
+                                            << "°C" << none << 100.0 << "";
+    QTest::newRow("49 % into a % box") << c << "49 %"
+                                       << "%" << none << 49.0 << "";
+    QTest::newRow("-8.9 °F, no space") << c << "-8.9°F"
+                                       << "°F" << none << -8.9 << "";
+    QTest::newRow("no-break space and blanks around")
+        << c << QString::fromUtf16(u" 20.0 kts ") << "kts" << none << 20.0 << "";
+    QTest::newRow("mph answer into the MPH box") << c << "20.0 mph"
+                                                 << "MPH" << none << 20.0 << "";
+    QTest::newRow("knots into a kts box") << c << "5 knots"
+                                          << "kts" << none << 5.0 << "";
+    QTest::newRow("in of Hg into the In. Hg box") << c << "29.92 in of Hg"
+                                                  << "In. Hg" << none << 29.92 << "";
+    QTest::newRow("mb into the millibars box") << c << "1013 mb"
+                                               << "millibars" << none << 1013.0 << "";
+    QTest::newRow("German 100,0 °C") << german << "100,0 °C"
+                                     << "°C" << none << 100.0 << "";
+    QTest::newRow("Arabic digits with their unit")
+        << arabic << QString::fromUtf16(u"٤٩ %") << "%" << none << 49.0 << "";
+    QTest::newRow("a bearing with its degree sign") << c << "270°"
+                                                    << "°" << none << 270.0 << "";
+    QTest::newRow("a bare number still") << c << "12"
+                                         << "°F" << none << 12.0 << "";
+    // Another unit, of the same quantity or another, is refused by name.
+    QTest::newRow("°C into a °F box") << c << "100.0 °C"
+                                      << "°F" << wrong << 0.0 << "°C";
+    QTest::newRow("% into a °F box") << c << "49 %"
+                                     << "°F" << wrong << 0.0 << "%";
+    QTest::newRow("°F into a bearing box") << c << "270 °F"
+                                           << "°" << wrong << 0.0 << "°F";
+    QTest::newRow("in (depth) into an in of Hg box") << c << "30 in"
+                                                     << "in of Hg" << wrong << 0.0 << "in";
+    QTest::newRow("km/h into the MPH box") << c << "20 km/h"
+                                           << "MPH" << wrong << 0.0 << "km/h";
+    QTest::newRow("a unit where the box takes none") << c << "52 %"
+                                                     << "" << wrong << 0.0 << "%";
+    // A unit is no number by itself, nor is an unknown word after one.
+    QTest::newRow("a unit alone") << c << "°C"
+                                  << "°C" << nan << 0.0 << "";
+    QTest::newRow("a word for a unit") << c << "12 apples"
+                                       << "°C" << nan << 0.0 << "";
+    QTest::newRow("a unit twice") << c << "12 °C °C"
+                                  << "°C" << nan << 0.0 << "";
+    QTest::newRow("a unit before the number") << c << "°C 12"
+                                              << "°C" << nan << 0.0 << "";
+    // A comma where the locale writes a point.
+    QTest::newRow("US 1,5") << us << "1,5"
+                            << "" << other << 0.0 << "";
+    QTest::newRow("C 1,5 °C") << c << "1,5 °C"
+                              << "°C" << other << 0.0 << "";
+    QTest::newRow("US 1,000 is no number either") << us << "1,000"
+                                                  << "" << other << 0.0 << "";
+    QTest::newRow("US 1,5,5 is no number") << us << "1,5,5"
+                                           << "" << nan << 0.0 << "";
+    QTest::newRow("US 1.5,5 is no number") << us << "1.5,5"
+                                           << "" << nan << 0.0 << "";
+    QTest::newRow("US 1,x is no number") << us << "1,x"
+                                         << "" << nan << 0.0 << "";
+    QTest::newRow("German 1,5 is a number") << german << "1,5"
+                                            << "" << none << 1.5 << "";
+    QTest::newRow("Arabic 1,5 with its own separator") << arabic << "1,5"
+                                                       << "" << other << 0.0 << "";
+}
+
+void TestNumbers::readBoxNumber()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QFETCH(QString, unit);
+    QFETCH(int, problem);
+    QFETCH(double, value);
+    QFETCH(QString, typedUnit);
+    const NumberReading reading = cirranox::readBoxNumber(text, unit, locale);
+    QCOMPARE(int(reading.problem), problem);
+    QCOMPARE(reading.value.has_value(), problem == int(NumberReading::Problem::None));
+    if (reading.value)
+        QCOMPARE(*reading.value, value);
+    QCOMPARE(reading.typedUnit, typedUnit);
+}
+
+void TestNumbers::boxNumberMessages_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("message");
+    const QLocale us(QLocale::English, QLocale::UnitedStates),
+        arabic(QLocale::Arabic, QLocale::Egypt);
+    QTest::newRow("another unit names the box's") << us << "49 %"
+                                                  << "°F"
+                                                  << "The temperature must be in °F, not “%”.";
+    QTest::newRow("a box without a unit") << us << "52 %"
+                                          << ""
+                                          << "Type the temperature without “%”.";
+    QTest::newRow("a comma in English names the point")
+        << us << "1,5"
+        << "°F"
+        << "The temperature must be a number. This locale's decimal separator is “.”, as in 1.5, "
+           "and a number takes no thousands separator.";
+    QTest::newRow("a comma in Arabic names its own separator")
+        << arabic << "1,5"
+        << ""
+        << QString::fromUtf16(u"The temperature must be a number. This locale's decimal separator "
+                              u"is “٫”, as in ١٫٥, and a number takes no "
+                              u"thousands separator.");
+}
+
+void TestNumbers::boxNumberMessages()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QFETCH(QString, unit);
+    QFETCH(QString, message);
+    QCOMPARE(
+        numberProblemMessage(cirranox::readBoxNumber(text, unit, locale), "temperature", locale),
+        message);
 }
 
 QTEST_APPLESS_MAIN(TestNumbers)

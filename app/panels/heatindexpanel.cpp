@@ -26,7 +26,7 @@ HeatIndexPanel::HeatIndexPanel(QWidget* parent) : Panel(parent), ui(new Ui::Heat
     keepColour({ui->optf, ui->optc}, kMarkBlue);
     ui->Label6->setBuddy(ui->RH);
     ui->Label7->setBuddy(ui->temp);
-    ui->RH->setAccessibleDescription(ui->Label5->text());
+    showUnit(ui->Label5, ui->RH, ui->Label5->text());
     readAsValue(ui->outf, ui->optf);
     readAsValue(ui->outc, ui->optc);
     makeCopyable(ui->outf, ui->Label8);

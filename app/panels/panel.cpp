@@ -22,6 +22,7 @@ void Panel::showUnit(QLabel* unitLabel, QLineEdit* box, const QString& unit)
 {
     unitLabel->setText(unit);
     box->setAccessibleDescription(unit);
+    units_.insert(box, unit);
 }
 
 std::optional<double> Panel::reading(const QLineEdit* box, const QString& what)
@@ -30,7 +31,7 @@ std::optional<double> Panel::reading(const QLineEdit* box, const QString& what)
         platform().showMessage(this, tr("Please type the %1.").arg(what));
         return std::nullopt;
     }
-    const NumberReading number = platform().readNumber(box->text());
+    const NumberReading number = platform().readNumber(box->text(), units_.value(box));
     if (!number.value)
         platform().showMessage(this, numberProblemMessage(number, what, platform().locale()));
     return number.value;

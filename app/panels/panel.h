@@ -6,6 +6,7 @@
 #include "conversion/temperature.h"
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QRadioButton>
 #include <QWidget>
@@ -52,13 +53,15 @@ protected:
 
     Platform& platform() const { return *platform_; }
 
-    // The number typed in a box; nothing, after a one-sentence message naming
-    // `what`, when the box is empty or does not hold a number.
+    // The number typed in a box, bare or followed by the unit shown beside it
+    // (showUnit); nothing, after a message naming `what`, when the box is
+    // empty or does not hold a number in that unit.
     std::optional<double> reading(const QLineEdit* box, const QString& what);
 
     // Shows `unit` beside `box` and in the box's accessible description, so a
-    // screen reader says the unit with the box.
-    static void showUnit(QLabel* unitLabel, QLineEdit* box, const QString& unit);
+    // screen reader says the unit with the box; the box then takes a number
+    // followed by it, as an answer is copied ("100.0 °C").
+    void showUnit(QLabel* unitLabel, QLineEdit* box, const QString& unit);
 
     // A range end as the messages write it: the locale's digits, no more
     // decimals than it has, up to two ("-130", "4.8", "8.86").
@@ -104,6 +107,7 @@ private:
     QList<Coloured> coloured_;
     std::optional<ChartReading> chartReading_;
     QAction* showOnChart_ = nullptr;
+    QHash<const QLineEdit*, QString> units_; // as showUnit last showed them
 };
 
 } // namespace cirranox

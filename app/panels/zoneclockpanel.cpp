@@ -2,6 +2,8 @@
 
 #include "ui_zoneclockpanel.h"
 
+#include "zonelist.h"
+
 #include "app/accessibility.h"
 #include "app/copyanswer.h"
 #include "app/style.h"
@@ -63,7 +65,13 @@ int ZoneClockPanel::computerItem() const
 
 void ZoneClockPanel::start()
 {
-    ui->cmbZones->setItemText(computerItem(), computerZoneName(platform().systemZone()));
+    nameComputerItem(platform().systemZone());
+}
+
+void ZoneClockPanel::nameComputerItem(const QTimeZone& zone)
+{
+    ui->cmbZones->setItemText(computerItem(), computerZoneName(zone));
+    ui->cmbZones->setShorterForms(computerItem(), computerZoneShortNames(zone));
 }
 
 void ZoneClockPanel::showEvent(QShowEvent* event)
@@ -99,14 +107,15 @@ void ZoneClockPanel::showTime()
     // The computer may be moved to another zone while the program runs.
     const QString computerName = computerZoneName(computer);
     if (ui->cmbZones->itemText(computerItem()) != computerName) {
-        ui->cmbZones->setItemText(computerItem(), computerName);
+        nameComputerItem(computer);
         if (ui->cmbZones->currentIndex() == computerItem())
             followZone(now);
     }
 
-    if (!pickedZone().isValid())
-        return; // lblUTC stays empty until a zone is picked
+    // UTC comes from the system clock: it needs no zone.
     ui->lblUTC->setText(utcClockText(now, platform().locale()));
+    if (!pickedZone().isValid())
+        return;
     if (!period_.contains(now))
         followZone(now); // a change-over passed
 }

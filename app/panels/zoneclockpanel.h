@@ -45,8 +45,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // The list's last item, the computer's own zone.
+    // The list's last item, the computer's own zone, and its names.
     int computerItem() const;
+    void nameComputerItem(const QTimeZone& zone);
     // The picked zone; invalid while none is picked.
     QTimeZone pickedZone() const;
     // The box shows whether the picked zone is on daylight time now, and can

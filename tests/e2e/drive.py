@@ -710,7 +710,7 @@ def zone_clock(s):
     eastern = ZoneInfo("America/New_York")
     d = s.wait("the local time in lblLocal",
                lambda d: (bool(d.find("lblLocal").text), repr(d.find("lblLocal"))))
-    s.expect_text("lblUTC", "")  # no zone yet
+    expect_utc(s)  # from the system clock, before any zone is picked
     s.click("cmbZones")
     d = s.wait("the zone list open", lambda d: (d.state["popup"] != "", f"windows {d.windows()}"),
                answer=True)
@@ -747,6 +747,54 @@ def zone_clock(s):
     season = datetime.datetime(stamp.year, 7 if ticked else 1, 15, tzinfo=eastern)
     s.expect_text("lblmap", map_time_text(stamp, season.utcoffset()))
     expect_utc(s)
+
+
+def window_state(s):
+    """What the window manager holds of the main window: its allowed actions
+    and its state, as xprop prints them."""
+    xid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Cirranox$"],
+                         capture_output=True, text=True, check=True).stdout.split()[-1]
+    return subprocess.run(["xprop", "-id", xid, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_STATE"],
+                          capture_output=True, text=True, check=True).stdout
+
+
+def fixed_frame(s):
+    s.step("The window keeps its size: the window manager offers neither maximise nor resize")
+    before = s.settle().top("MainForm")
+    actions = window_state(s)
+    for action in ("_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
+                   "_NET_WM_ACTION_RESIZE"):
+        if action in actions:
+            raise Failure(f"expected no {action} for the main window, saw {actions}")
+    s.xdotool("search", "--onlyvisible", "--name", "^Cirranox$", "windowsize", "200", "150")
+    subprocess.run(["wmctrl", "-r", "Cirranox", "-b", "add,maximized_vert,maximized_horz"],
+                   check=True)
+    d = s.settle()
+    after = d.top("MainForm")
+    if (after.w, after.h) != (before.w, before.h):
+        raise Failure(f"expected the window to stay {before.w} x {before.h} when asked to shrink "
+                      f"and to maximise, saw {after.w} x {after.h}")
+    s.shot("maximise refused")
+
+    s.step("File > Options, Keep on top ticked: above other windows at once, in its place")
+    for ticked in (True, False):
+        s.key("alt+f")
+        s.wait("the File menu open", lambda d: (d.state["popup"] == "mnuFile",
+                                               f"popup {d.state['popup']!r}"))
+        s.wait_exposed("mnuFile")
+        s.key("o", to=None)
+        s.wait_exposed("OptionsDialog")
+        s.expect_checked("chkOnTop", not ticked)
+        s.key("space", "Return", to="OptionsDialog")
+        s.wait("the Options box closed", lambda d: (d.find("OptionsDialog") is None,
+                                                   f"windows {d.windows()}"))
+        s.wait("keep on top " + ("set" if ticked else "cleared"),
+               lambda d: (("_NET_WM_STATE_ABOVE" in window_state(s)) == ticked,
+                          window_state(s).strip()))
+        at = s.settle().top("MainForm")
+        if (at.x, at.y) != (before.x, before.y):
+            raise Failure(f"expected the window to stay at ({before.x}, {before.y}), saw it "
+                          f"at ({at.x}, {at.y})")
 
 
 def about_window(s):
@@ -812,7 +860,7 @@ def back_to_start_and_exit(s):
     d = s.wait_exposed("mnuFile")
     menu = d.find("mnuFile")
     captions = [i["text"] for i in menu.get("items", []) if not i["separator"]]
-    if captions != ["&Options...", "W&indows Calculator", "E&xit"]:
+    if captions != ["&Options...", "&Calculator", "E&xit"]:
         raise Failure(f"expected the File menu's three items, saw {captions}")
     exit_item = [i for i in menu.get("items") if i["text"] == "E&xit"][0]
     s.expect_exit = True
@@ -846,6 +894,7 @@ def check_saved_position(s, window):
 
 def main_flow(s):
     start_up(s)
+    fixed_frame(s)
     keyboard(s)
     conversions(s)
     calculators(s)

@@ -12,8 +12,10 @@
 // presses instead: each line of the file named by CIRRANOX_DRIVE, taken once,
 // "press NAME" clicks the button of that object name or caption in the modal
 // window (else the active one, else any), "trigger NAME" runs the menu item
-// of that object name. Each acts after the tick that read it, as a click
-// would, so a modal box it opens does not hold the next dump back.
+// of that object name, "maximize NAME" asks for the window of that object
+// name maximised, as the maximise button of Qt's own Wayland title bar does.
+// Each acts after the tick that read it, as a click would, so a modal box it
+// opens does not hold the next dump back.
 //
 // Two records need no polling from outside, which can miss a window shown
 // for only a second on a loaded machine. CIRRANOX_WINDOWS names a file that
@@ -182,6 +184,7 @@ QJsonObject widgetLine(QWidget* w)
         line[QStringLiteral("title")] = w->windowTitle();
         // Mapped and on screen, so the X server delivers clicks on it to it.
         line[QStringLiteral("exposed")] = w->windowHandle() && w->windowHandle()->isExposed();
+        line[QStringLiteral("maximized")] = w->isMaximized();
     }
 
     if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -314,6 +317,18 @@ void runCommands(const QString& path)
                 QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
             else
                 std::fprintf(stderr, "inspector: no menu item %s\n", qPrintable(name));
+        } else if (verb == QLatin1StringView("maximize")) {
+            QWidget* found = nullptr;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->objectName() == name && window->windowHandle())
+                    found = window;
+            if (found)
+                QMetaObject::invokeMethod(
+                    found->windowHandle(),
+                    [found] { found->windowHandle()->setWindowStates(Qt::WindowMaximized); },
+                    Qt::QueuedConnection);
+            else
+                std::fprintf(stderr, "inspector: no window %s\n", qPrintable(name));
         } else if (!verb.isEmpty()) {
             std::fprintf(stderr, "inspector: unknown command %s\n", qPrintable(command));
         }

@@ -4,8 +4,8 @@
 Wayland lets no program place its windows, learn where they are, keep them
 above others, or send input to another program. So this run starts from a
 settings file with a stored place and keep-on-top set, and checks what a
-user sees: the splash, then the main window; a message box, closed with its
-OK button; the Options box showing keep-on-top unavailable and why; Exit,
+user sees: the splash, then the main window, which keeps its size when asked to maximise;
+a message box, closed with its OK button; the Options box showing keep-on-top unavailable and why; Exit,
 with status 0; the settings file as it was, byte for byte; and nothing said
 on stderr. The presses
 go through the inspector's command file (see inspector.cpp), what the
@@ -131,6 +131,18 @@ def flow(s):
                       f"windows {d.windows()}"))
     s.widget("Command2", "MainForm")
     s.shot("main")
+
+    s.step("the maximise button of Qt's title bar leaves the window as it is")
+    before = s.settle().top("MainForm")
+    s.command("maximize MainForm")
+    # The request goes to the compositor and the answer comes back: the
+    # window is never left maximised, and its size never changes.
+    d = s.settle(10)
+    after = d.top("MainForm")
+    if after.get("maximized") or (after.w, after.h) != (before.w, before.h):
+        raise Failure(f"expected the window to stay {before.w} x {before.h}, not maximised; saw "
+                      f"{after.w} x {after.h}, maximised {after.get('maximized')}")
+    s.shot("maximise")
 
     s.step("Convert with an empty input shows the message box; OK closes it")
     s.command("press Command2")

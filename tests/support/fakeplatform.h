@@ -45,6 +45,7 @@ public:
     QStringList settingsWrites;               // "key=value" in order
     QList<QStringList> settingsRewrites;      // the same, one list per rewrite of the store
     QList<QPointer<QWidget>> keptOnTop;
+    QList<QPointer<QWidget>> releasedFromTop; // keepOnTop(window, false)
     QList<QPointer<QWidget>> modalsShown;
     QList<Started> started;
     int endProgramCalls = 0;
@@ -76,7 +77,10 @@ public:
             settingsStore.insert(QString(entry.key.name), entry.value);
         return true;
     }
-    void keepOnTop(QWidget* window) override { keptOnTop.append(window); }
+    void keepOnTop(QWidget* window, bool onTop) override
+    {
+        (onTop ? keptOnTop : releasedFromTop).append(window);
+    }
     Support keepOnTopSupport() const override { return keepOnTopWorks; }
     bool windowPlacesKnown() const override { return placesKnown; }
     QSize screenSizeTwips() const override { return screen; }
