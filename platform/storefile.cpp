@@ -215,6 +215,20 @@ void removeMadeFolders(std::vector<MadeFolder>& made)
     made.clear();
 }
 
+bool moveWithoutReplacing(int folder, const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(folder, from.constData(), folder, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the flag: a second name, never over another
+    // file, then the first one goes.
+    if (::linkat(folder, from.constData(), folder, to.constData(), 0) != 0)
+        return false;
+    ::unlinkat(folder, from.constData(), 0);
+    return true;
+}
+
 QByteArray setStoreFileAside(const StorePlace& place)
 {
     const int folder = place.folder.get();
@@ -222,8 +236,7 @@ QByteArray setStoreFileAside(const StorePlace& place)
         const QByteArray aside = place.name +
                                  QByteArray(kSetAsideSuffix.data(), kSetAsideSuffix.size()) +
                                  (n == 1 ? QByteArray() : '-' + QByteArray::number(n));
-        if (::renameat2(folder, place.name.constData(), folder, aside.constData(),
-                        RENAME_NOREPLACE) != 0) {
+        if (!moveWithoutReplacing(folder, place.name, aside)) {
             if (errno == EEXIST)
                 continue;
             return {}; // the folder refuses, not the name
@@ -234,7 +247,7 @@ QByteArray setStoreFileAside(const StorePlace& place)
         if (::fstatat(folder, aside.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
             sameFile(st, place.st))
             return aside;
-        ::renameat2(folder, aside.constData(), folder, place.name.constData(), RENAME_NOREPLACE);
+        moveWithoutReplacing(folder, aside, place.name);
         return {};
     }
     return {};
