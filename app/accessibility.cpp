@@ -474,6 +474,11 @@ public:
         if (boundary != QAccessible::LineBoundary)
             return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
         const Model& m = model();
+        // Past either end there is no line; the end itself is on the last.
+        if (offset < 0 || offset > int(m.text.size())) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
         for (const auto& [from, to] : m.rows)
             if (offset >= from && offset < to) {
                 *startOffset = from;
@@ -626,7 +631,11 @@ private:
         for (const Piece& piece : m.pieces)
             if (readerOffset < piece.reader + piece.length)
                 return piece.page + std::max(0, readerOffset - piece.reader);
-        return m.pieces.isEmpty() ? 0 : m.pieces.last().page + m.pieces.last().length;
+        // At or past the end: the page's last position, where its caret can stand.
+        const int lastPosition = page()->document()->characterCount() - 1;
+        return m.pieces.isEmpty()
+                   ? 0
+                   : std::min(m.pieces.last().page + m.pieces.last().length, lastPosition);
     }
 
     mutable Model model_;

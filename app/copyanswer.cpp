@@ -14,6 +14,7 @@ namespace cirranox {
 namespace {
 
 constexpr char kUnit[] = "cirranoxAnswerUnit";
+constexpr char kMoreActions[] = "cirranoxAnswerActions";
 
 // Ctrl+C and the context menu of one result.
 class AnswerCopier final : public QObject
@@ -50,6 +51,10 @@ protected:
                 if (guarded)
                     copy(guarded);
             });
+            const auto more = result->property(kMoreActions).value<QList<QObject*>>();
+            for (QObject* extra : more)
+                if (auto* other = qobject_cast<QAction*>(extra))
+                    menu->addAction(other);
             menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
             return true;
         }
@@ -97,6 +102,13 @@ void makeCopyable(QLabel* result, const QLabel* unit)
 void makeCopyable(QLineEdit* result, const QLabel* unit)
 {
     remember(result, unit);
+}
+
+void addToAnswerMenu(QWidget* result, QAction* action)
+{
+    auto more = result->property(kMoreActions).value<QList<QObject*>>();
+    more.append(action);
+    result->setProperty(kMoreActions, QVariant::fromValue(more));
 }
 
 QString answerToCopy(const QWidget* result)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -14,6 +15,9 @@ namespace cirranox {
 // shows the unit; a copy takes the number with it ("105.2 °F").
 void makeCopyable(QLabel* result, const QLabel* unit = nullptr);
 void makeCopyable(QLineEdit* result, const QLabel* unit = nullptr);
+
+// Puts `action` in the context menu of a copyable `result`, after "Copy".
+void addToAnswerMenu(QWidget* result, QAction* action);
 
 // What a copy of `result` takes: the part selected, when only a part is;
 // otherwise the whole answer with its unit. Empty for an empty result.

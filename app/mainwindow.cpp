@@ -8,6 +8,8 @@
 #include "colours.h"
 #include "convertframe.h"
 #include "optionsdialog.h"
+#include "panels/heatindexpanel.h"
+#include "panels/windchillpanel.h"
 #include "pasteguard.h"
 #include "referencewindow.h"
 #include "style.h"
@@ -95,6 +97,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     // The panels cover the strip below its header band.
     ui->tabs->setHeaderLimit(ui->tabstrips_1->y() - ui->tabs->y());
     buildMenus();
+    wireCharts();
     orderTabChain();
     connect(ui->tabs, &TabStrip::tabClicked, this, &MainWindow::showSelectedTab);
     // The desktop's usual keys for the next and previous tab, from anywhere.
@@ -159,6 +162,10 @@ void MainWindow::buildMenus()
     menu_.reference = addMenu("mnuref", tr("&Reference"));
     menu_.referenceSpotting = addItem(menu_.reference, "mnuSpotting", tr("&Spotting"));
     menu_.referenceTropical = addItem(menu_.reference, "mnutrop", tr("&Tropical"));
+    menu_.referenceWindChillChart =
+        addItem(menu_.reference, "mnuWindChillChart", tr("&Wind Chill Chart"));
+    menu_.referenceHeatIndexChart =
+        addItem(menu_.reference, "mnuHeatIndexChart", tr("&Heat Index Chart"));
     menu_.help = addMenu("mnuHelp", tr("&Help"));
     menu_.helpAbout = addItem(menu_.help, "About", tr("&About..."));
 
@@ -167,6 +174,10 @@ void MainWindow::buildMenus()
     connect(menu_.fileCalculator, &QAction::triggered, this, &MainWindow::startCalculator);
     connect(menu_.referenceSpotting, &QAction::triggered, this, &MainWindow::showSpotting);
     connect(menu_.referenceTropical, &QAction::triggered, this, &MainWindow::showTropical);
+    connect(menu_.referenceWindChillChart, &QAction::triggered, this,
+            [this] { showChart(ChartKind::WindChill); });
+    connect(menu_.referenceHeatIndexChart, &QAction::triggered, this,
+            [this] { showChart(ChartKind::HeatIndex); });
     connect(menu_.helpAbout, &QAction::triggered, this, &MainWindow::showAbout);
 }
 
@@ -360,6 +371,30 @@ void MainWindow::showSpotting()
 void MainWindow::showTropical()
 {
     ReferenceWindow::showTopic(ReferenceWindow::Topic::Tropical, this);
+}
+
+void MainWindow::showChart(ChartKind kind)
+{
+    if (kind == ChartKind::WindChill)
+        ReferenceWindow::showChart(kind, ui->tabstrips_5->units(), ui->tabstrips_5->chartReading(),
+                                   platform_.locale(), this);
+    else
+        ReferenceWindow::showChart(kind, ui->tabstrips_6->units(), ui->tabstrips_6->chartReading(),
+                                   platform_.locale(), this);
+}
+
+void MainWindow::wireCharts()
+{
+    for (Panel* panel :
+         {static_cast<Panel*>(ui->tabstrips_5), static_cast<Panel*>(ui->tabstrips_6)}) {
+        connect(panel, &Panel::answered, this, [this](const ChartReading& reading) {
+            ReferenceWindow::followAnswer(reading, platform_.locale(), this);
+        });
+        connect(panel, &Panel::chartWanted, this, [this](const ChartReading& reading) {
+            ReferenceWindow::showChart(reading.kind, reading.units, reading, platform_.locale(),
+                                       this);
+        });
+    }
 }
 
 void MainWindow::showAbout()

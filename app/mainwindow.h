@@ -8,6 +8,8 @@
 // through the platform services (platform/), and leaves the science to the
 // widget-free libraries (conversion/, calculators/, clock/).
 
+#include "calculators/charts.h"
+
 #include <QMainWindow>
 #include <QPoint>
 
@@ -30,15 +32,17 @@ class ConvertFrame;
 // The menu bar's items, named after their menu path.
 struct MainMenu
 {
-    QMenu* file = nullptr;                // mnuFile
-    QAction* fileOptions = nullptr;       // mnuoptions
-    QAction* fileCalculator = nullptr;    // optCalc
-    QAction* fileExit = nullptr;          // mnuExit
-    QMenu* reference = nullptr;           // mnuref
-    QAction* referenceSpotting = nullptr; // mnuSpotting
-    QAction* referenceTropical = nullptr; // mnutrop
-    QMenu* help = nullptr;                // mnuHelp
-    QAction* helpAbout = nullptr;         // About
+    QMenu* file = nullptr;                      // mnuFile
+    QAction* fileOptions = nullptr;             // mnuoptions
+    QAction* fileCalculator = nullptr;          // optCalc
+    QAction* fileExit = nullptr;                // mnuExit
+    QMenu* reference = nullptr;                 // mnuref
+    QAction* referenceSpotting = nullptr;       // mnuSpotting
+    QAction* referenceTropical = nullptr;       // mnutrop
+    QAction* referenceWindChillChart = nullptr; // mnuWindChillChart
+    QAction* referenceHeatIndexChart = nullptr; // mnuHeatIndexChart
+    QMenu* help = nullptr;                      // mnuHelp
+    QAction* helpAbout = nullptr;               // About
 };
 
 class MainWindow : public QMainWindow
@@ -85,7 +89,12 @@ private:
     void startCalculator();
     void showSpotting();
     void showTropical();
+    // Reference > Wind Chill Chart and Heat Index Chart, in the panel's units,
+    // with its answer marked when one stands.
+    void showChart(ChartKind kind);
     void showAbout();
+    // The charts follow the two panels' answers.
+    void wireCharts();
 
     // The two rule lines span the outer width.
     void stretchRules();

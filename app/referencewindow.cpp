@@ -1,16 +1,29 @@
 #include "referencewindow.h"
 
+#include "accessibility.h"
+#include "chartpage.h"
 #include "colours.h"
 
 #include "platform/geometry.h"
 
+#include <QClipboard>
 #include <QDialogButtonBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace cirranox {
 
@@ -21,7 +34,7 @@ struct TopicEntry
     ReferenceWindow::Topic topic;
     const char* objectName;
     const char* title;
-    const char* page;
+    const char* page; // nullptr for a chart, which is drawn, not read
 };
 
 constexpr TopicEntry kTopics[] = {
@@ -29,11 +42,22 @@ constexpr TopicEntry kTopics[] = {
      "qrc:/reference/spotting.html"},
     {ReferenceWindow::Topic::Tropical, "TropicalReference", "Tropical reference",
      "qrc:/reference/tropical.html"},
+    {ReferenceWindow::Topic::WindChillChart, "WindChillChart", "Wind chill chart", nullptr},
+    {ReferenceWindow::Topic::HeatIndexChart, "HeatIndexChart", "Heat index chart", nullptr},
 };
 
 const TopicEntry& entry(ReferenceWindow::Topic topic)
 {
-    return topic == ReferenceWindow::Topic::Spotting ? kTopics[0] : kTopics[1];
+    for (const TopicEntry& e : kTopics)
+        if (e.topic == topic)
+            return e;
+    return kTopics[0];
+}
+
+ReferenceWindow::Topic chartTopic(ChartKind kind)
+{
+    return kind == ChartKind::WindChill ? ReferenceWindow::Topic::WindChillChart
+                                        : ReferenceWindow::Topic::HeatIndexChart;
 }
 
 // The table headers' shade and the notes' grey, from the palette the window
@@ -71,10 +95,22 @@ ReferenceWindow::ReferenceWindow(Topic topic, QWidget* parent) : QDialog(parent)
     // A caret, so a screen reader can read the page line by line and cell by cell.
     page_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     page_->document()->setDefaultStyleSheet(pageColours(page_->palette()));
-    page_->setSource(QUrl(QString::fromLatin1(e.page)));
+    if (e.page)
+        page_->setSource(QUrl(QString::fromLatin1(e.page)));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    if (!e.page) {
+        QPushButton* asText = buttons->addButton(tr("Copy as &Text"), QDialogButtonBox::ActionRole);
+        asText->setObjectName(QStringLiteral("copyChartText"));
+        asText->setToolTip(tr("Copies the chart as tab-separated text, for a spreadsheet."));
+        connect(asText, &QPushButton::clicked, this, &ReferenceWindow::copyChartAsText);
+        QPushButton* asImage =
+            buttons->addButton(tr("Copy as &Image"), QDialogButtonBox::ActionRole);
+        asImage->setObjectName(QStringLiteral("copyChartImage"));
+        asImage->setToolTip(tr("Copies the chart as a picture."));
+        connect(asImage, &QPushButton::clicked, this, &ReferenceWindow::copyChartAsImage);
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(page_);
@@ -84,18 +120,140 @@ ReferenceWindow::ReferenceWindow(Topic topic, QWidget* parent) : QDialog(parent)
 
 ReferenceWindow* ReferenceWindow::showTopic(Topic topic, QWidget* parent)
 {
+    return showTopic(topic, parent, nullptr);
+}
+
+ReferenceWindow* ReferenceWindow::showTopic(Topic topic, QWidget* parent,
+                                            const std::function<void(ReferenceWindow&)>& fill)
+{
     const QString name = QString::fromLatin1(entry(topic).objectName);
     auto* window =
         parent ? parent->findChild<ReferenceWindow*>(name, Qt::FindDirectChildrenOnly) : nullptr;
-    if (!window) {
+    const bool created = !window;
+    if (created)
         window = new ReferenceWindow(topic, parent);
-        if (parent)
-            window->placeBeside(*parent->window());
-    }
+    // Filled before it is placed, so a chart is placed at the size it takes.
+    if (fill)
+        fill(*window);
+    if (created && parent)
+        window->placeBeside(*parent->window());
     window->show();
     window->raise();
     window->activateWindow();
     return window;
+}
+
+ReferenceWindow* ReferenceWindow::showChart(ChartKind kind, Units units,
+                                            const std::optional<ChartReading>& reading,
+                                            const QLocale& locale, QWidget* parent)
+{
+    return showTopic(chartTopic(kind), parent, [&](ReferenceWindow& window) {
+        window.drawChart(kind, units, reading, locale);
+    });
+}
+
+void ReferenceWindow::followAnswer(const ChartReading& reading, const QLocale& locale,
+                                   QWidget* parent)
+{
+    if (!parent)
+        return;
+    const QString name = QString::fromLatin1(entry(chartTopic(reading.kind)).objectName);
+    if (auto* window = parent->findChild<ReferenceWindow*>(name, Qt::FindDirectChildrenOnly))
+        window->drawChart(reading.kind, reading.units, reading, locale);
+}
+
+void ReferenceWindow::drawChart(ChartKind kind, Units units,
+                                const std::optional<ChartReading>& reading, const QLocale& locale)
+{
+    if (!hasChart_ || chart_.kind != kind || chart_.units != units) {
+        chart_ = chartOf(kind, units, locale);
+        hasChart_ = true;
+        gridWidth_ = 0;
+    }
+    mark_ = reading ? markOnChart(chart_, *reading, locale) : ChartMark();
+    renderChart();
+    if (!mark_.line.isEmpty())
+        announce(page_, mark_.line);
+}
+
+void ReferenceWindow::renderChart()
+{
+    // The window's own: on a theme change the page hears of it after the window.
+    const QPalette palette = this->palette();
+    // The grid alone, laid out with no width to keep to, in the page's font:
+    // the page is laid out that wide, so no head or cell is ever squeezed onto
+    // two lines; a narrower window scrolls across instead. Measured once a
+    // chart, unmarked, with room for the marked cell's bold figures.
+    if (gridWidth_ <= 0) {
+        QTextDocument grid;
+        grid.setDefaultFont(page_->document()->defaultFont());
+        grid.setDefaultStyleSheet(pageColours(palette));
+        grid.setDocumentMargin(page_->document()->documentMargin());
+        grid.setHtml(chartGridHtml(chart_, ChartMark(), palette));
+        gridWidth_ = int(std::ceil(grid.size().width())) +
+                     2 * QFontMetrics(page_->document()->defaultFont()).averageCharWidth();
+    }
+    const int gridWidth = gridWidth_;
+    page_->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    page_->setLineWrapColumnOrWidth(gridWidth);
+    page_->document()->setDefaultStyleSheet(pageColours(palette));
+    page_->setHtml(chartPageHtml(chart_, mark_, palette));
+    outlineMarkedCell(chart_, mark_, page_->document(), palette);
+    // Wide enough for every column, where the screen has room.
+    const int frame = page_->frameWidth() * 2 + page_->verticalScrollBar()->sizeHint().width();
+    const int wanted = gridWidth + frame + layout()->contentsMargins().left() +
+                       layout()->contentsMargins().right();
+    const QScreen* place = screen();
+    const int room = place ? place->availableGeometry().width() : wanted;
+    if (width() < wanted)
+        resize(std::min(wanted, room), height());
+}
+
+void ReferenceWindow::copyChartAsText() const
+{
+    if (hasChart_)
+        QGuiApplication::clipboard()->setText(chartAsTabSeparated(chart_));
+}
+
+void ReferenceWindow::copyChartAsImage() const
+{
+    if (!hasChart_)
+        return;
+    QTextDocument* document = page_->document();
+    const qreal ratio = devicePixelRatioF();
+    const QSizeF size = document->size();
+    QImage image((size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(page_->palette().color(QPalette::Base));
+    QPainter painter(&image);
+    document->drawContents(&painter);
+    painter.end();
+    QGuiApplication::clipboard()->setImage(image);
+}
+
+void ReferenceWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        gridWidth_ = 0;
+    // A theme changed while the page is open: its heads, notes and chart
+    // shades take the new palette's, as at opening, or they would be left
+    // unreadable. The window's palette, since the page's own follows only
+    // after this.
+    if (event->type() == QEvent::PaletteChange && page_) {
+        if (hasChart_) {
+            renderChart();
+        } else {
+            const int caret = page_->textCursor().position();
+            const int scrolled = page_->verticalScrollBar()->value();
+            page_->document()->setDefaultStyleSheet(pageColours(palette()));
+            page_->reload();
+            QTextCursor cursor = page_->textCursor();
+            cursor.setPosition(std::min(caret, page_->document()->characterCount() - 1));
+            page_->setTextCursor(cursor);
+            page_->verticalScrollBar()->setValue(scrolled);
+        }
+    }
+    QDialog::changeEvent(event);
 }
 
 void ReferenceWindow::placeBeside(const QWidget& main)

@@ -26,4 +26,16 @@ WindChill windChillC(double tempC, double windKmh)
     return 13.12 + 0.6215 * tempC - 11.37 * v + 0.3965 * tempC * v;
 }
 
+FrostbiteTime frostbiteMinutes(double tempC, double windKmh)
+{
+    using namespace windchill;
+    if (!(tempC >= kMinTempC && tempC <= kMaxTempC))
+        return FrostbiteWhy::TemperatureOutOfRange;
+    if (!(windKmh > kMinWindKmh && windKmh <= kMaxWindKmh))
+        return FrostbiteWhy::WindOutOfRange;
+    if (!(tempC < frostbite::kMaxTempC))
+        return FrostbiteWhy::TooWarm;
+    return (-24.5 * (0.667 * windKmh + 4.8) + 2111.0) * std::pow(-4.8 - tempC, -1.668);
+}
+
 } // namespace cirranox

@@ -10,6 +10,13 @@ namespace cirranox {
 enum class WindChillWhy { TemperatureOutOfRange, WindOutOfRange };
 using WindChill = Outcome<WindChillWhy>;
 
+enum class FrostbiteWhy {
+    TemperatureOutOfRange,
+    TooWarm, // at -4.8 °C or above the model's cheek never freezes
+    WindOutOfRange,
+};
+using FrostbiteTime = Outcome<FrostbiteWhy>;
+
 namespace windchill {
 // The index is defined for air at or below 50 °F (10 °C) in a wind above
 // 3 mph (4.828 km/h) [FCM-R19-2003]. The other ends only keep out readings no
@@ -33,9 +40,18 @@ constexpr Limits windLimits(Units units)
 }
 } // namespace windchill
 
+namespace frostbite {
+// Exposed cheek skin freezes only in air below this [TIKUISIS2003].
+constexpr double kMaxTempC = -4.8;
+} // namespace frostbite
+
 // °F from °F and mph [FCM-R19-2003]
 WindChill windChillF(double tempF, double windMph);
 // °C from °C and km/h [FCM-R19-2003]
 WindChill windChillC(double tempC, double windKmh);
+
+// Minutes until exposed facial skin freezes, from the air in °C and the wind
+// at 10 m in km/h [TIKUISIS2003]; the domain is the wind chill's.
+FrostbiteTime frostbiteMinutes(double tempC, double windKmh);
 
 } // namespace cirranox

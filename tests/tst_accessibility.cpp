@@ -88,6 +88,11 @@ private Q_SLOTS:
     void resultsReadWithTheirValue();
     void boxesGiveTheirWholeText_data();
     void boxesGiveTheirWholeText();
+    void textInterfacesAtBothEnds_data();
+    void textInterfacesAtBothEnds();
+    void childrenAtBothEnds_data();
+    void childrenAtBothEnds();
+    void statesEitherWay();
     void firstFocusIsNoCaretMove_data();
     void firstFocusIsNoCaretMove();
     void zoneIsReadOnFocusAndEachChange();
@@ -101,6 +106,8 @@ private Q_SLOTS:
     void outputIsReadOnlyButReachable();
     void tabStripPointsAtTheCurrentTab_data();
     void tabStripPointsAtTheCurrentTab();
+    void tabStatesWithTheFocusElsewhere_data();
+    void tabStatesWithTheFocusElsewhere();
     void tabChangeFromABoxIsAnnounced();
     void referencePagesHaveACaretAndTables_data();
     void referencePagesHaveACaretAndTables();
@@ -163,8 +170,10 @@ void TestAccessibility::resultsReadWithTheirValue_data()
     QTest::newRow("heat index result reached by Tab reads the advice")
         << 6 << QStringList{"RH=50", "temp=95", "Command7"} << "outc" << description << advice
         << heat;
+    // No advice: the tooltip's key to the chart is all it adds.
     QTest::newRow("heat index below the first level says no advice")
-        << 6 << QStringList{"RH=40", "temp=79", "Command7"} << "outf" << description << ""
+        << 6 << QStringList{"RH=40", "temp=79", "Command7"} << "outf" << description
+        << "Ctrl+M shows this answer on the chart."
         << "Heat index in degrees Fahrenheit: 78.5; Heat index in degrees Celsius: 25.8";
     QTest::newRow("relative humidity") << 8 << QStringList{"txtRHTemp=70", "txtRHDew=50", "ResetRH"}
                                        << "lblRH" << name << "Relative humidity: 49 %"
@@ -273,6 +282,157 @@ void TestAccessibility::boxesGiveTheirWholeText()
         QCOMPARE(end, int(text.size()));
     }
     QCOMPARE(accessible(window_.get(), box)->text(QAccessible::Value), text);
+}
+
+void TestAccessibility::textInterfacesAtBothEnds_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("name"); // a control, or "spotting" or "tropical" for a page
+    QTest::addColumn<bool>("caret");   // has a caret, a selection and characters on screen
+    // A page's text ends in the line end after its last paragraph, which is
+    // no place on the page: its caret and selections reach one short of it.
+    QTest::addColumn<int>("reach");
+    QTest::newRow("typed input") << 1 << QStringList{"inp=212"} << "inp" << true << 0;
+    QTest::newRow("one-letter output")
+        << 4 << QStringList{"direc", "inp=90", "Command2"} << "outp" << true << 0;
+    QTest::newRow("zone list") << 7 << QStringList{"cmbZones=Eastern"} << "cmbZones" << false << 0;
+    QTest::newRow("spotting page") << 1 << QStringList{} << "spotting" << true << -1;
+    QTest::newRow("tropical page") << 1 << QStringList{} << "tropical" << true << -1;
+}
+
+void TestAccessibility::textInterfacesAtBothEnds()
+{
+    // Offsets run from 0 to the length itself, where the caret stands after
+    // typing: every range is asked at both ends and just past them.
+    QFETCH(int, tab);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, name);
+    QFETCH(bool, caret);
+    QFETCH(int, reach);
+    window_->tabs()->selectByUser(tab - 1);
+    run(*window_, steps);
+    QAccessibleInterface* iface = nullptr;
+    if (name == QLatin1String("spotting") || name == QLatin1String("tropical")) {
+        ReferenceWindow* page = ReferenceWindow::showTopic(name == QLatin1String("spotting")
+                                                               ? ReferenceWindow::Topic::Spotting
+                                                               : ReferenceWindow::Topic::Tropical,
+                                                           window_.get());
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        iface = QAccessible::queryAccessibleInterface(page->page());
+    } else {
+        iface = accessible(window_.get(), name);
+    }
+    QAccessibleTextInterface* t = iface->textInterface();
+    QVERIFY(t);
+    const int n = t->characterCount();
+    QVERIFY(n > 0);
+    const QString all = t->text(0, n);
+    QCOMPARE(all.size(), n);
+    QCOMPARE(t->text(n - 1, n), all.right(1));
+    QCOMPARE(t->text(n, n), QString());
+    QCOMPARE(t->text(n, n + 1), QString());
+    QCOMPARE(t->text(-1, 0), QString());
+
+    int start = -2, end = -2;
+    // One attribute run over the whole text, from its first character to its last.
+    for (int offset : {0, n - 1}) {
+        t->attributes(offset, &start, &end);
+        QCOMPARE((std::pair{start, end}), (std::pair{0, n}));
+    }
+    for (int offset : {-1, n, n + 1}) {
+        t->attributes(offset, &start, &end);
+        QCOMPARE((std::pair{start, end}), (std::pair{offset, offset}));
+    }
+    QCOMPARE(t->textAtOffset(0, QAccessible::CharBoundary, &start, &end), all.left(1));
+    QCOMPARE((std::pair{start, end}), (std::pair{0, 1}));
+    QCOMPARE(t->textAtOffset(n - 1, QAccessible::CharBoundary, &start, &end), all.right(1));
+    QCOMPARE((std::pair{start, end}), (std::pair{n - 1, n}));
+    // The line at the end is the last line; past it there is none.
+    int lastStart = -2, lastEnd = -2;
+    const QString last = t->textAtOffset(n - 1, QAccessible::LineBoundary, &lastStart, &lastEnd);
+    QVERIFY(all.endsWith(last));
+    QCOMPARE(lastEnd, n);
+    QCOMPARE(t->textAtOffset(n, QAccessible::LineBoundary, &start, &end), last);
+    QCOMPARE((std::pair{start, end}), (std::pair{lastStart, lastEnd}));
+    QCOMPARE(t->textAtOffset(n + 1, QAccessible::LineBoundary, &start, &end), QString());
+
+    if (!caret)
+        return;
+    QVERIFY(!t->characterRect(0).isEmpty());
+    QVERIFY(!t->characterRect(n - 1).isEmpty());
+    QVERIFY(t->characterRect(n).isEmpty());
+    QVERIFY(t->characterRect(n + 1).isEmpty());
+    const int e = n + reach;
+    t->setCursorPosition(n);
+    QCOMPARE(t->cursorPosition(), e);
+    t->setCursorPosition(0);
+    QCOMPARE(t->cursorPosition(), 0);
+    // Selections from the first character and to the last, and all of it
+    // asked to the very end.
+    for (auto [from, to] :
+         {std::pair{0, e}, std::pair{0, 1}, std::pair{e - 1, e}, std::pair{0, n}}) {
+        t->setSelection(0, from, to);
+        QCOMPARE(t->selectionCount(), 1);
+        t->selection(0, &start, &end);
+        QCOMPARE((std::pair{start, end}), (std::pair{from, std::min(to, e)}));
+        t->removeSelection(0);
+        QCOMPARE(t->selectionCount(), 0);
+    }
+}
+
+void TestAccessibility::childrenAtBothEnds_data()
+{
+    QTest::addColumn<QString>("name"); // "centralwidget", "tabs" or "cmbZones"
+    QTest::addColumn<int>("count");
+    // The page area: the strip, the panel in front and the Convert frame.
+    QTest::newRow("page area") << "centralwidget" << -1;
+    QTest::newRow("tab strip") << "tabs" << 10;
+    QTest::newRow("zone list") << "cmbZones" << 1;
+}
+
+void TestAccessibility::childrenAtBothEnds()
+{
+    // Children are asked by index from 0 to the count less one, and a reader
+    // asks at the count and before 0 too: there is nothing there.
+    QFETCH(QString, name);
+    QFETCH(int, count);
+    QAccessibleInterface* iface = accessible(window_.get(), name);
+    QVERIFY(iface);
+    const int n = iface->childCount();
+    if (count >= 0)
+        QCOMPARE(n, count);
+    QVERIFY(n > 0);
+    for (int index : {0, n - 1}) {
+        QAccessibleInterface* child = iface->child(index);
+        QVERIFY(child);
+        QVERIFY(child->isValid());
+        QCOMPARE(iface->indexOfChild(child), index);
+        QCOMPARE(child->parent(), iface);
+    }
+    QCOMPARE(iface->child(-1), nullptr);
+    QCOMPARE(iface->child(n), nullptr);
+    QCOMPARE(iface->indexOfChild(nullptr), -1);
+}
+
+void TestAccessibility::statesEitherWay()
+{
+    // Each state checked where it holds and where it does not.
+    window_->tabs()->selectByUser(6);
+    QAccessibleInterface* zones = accessible(window_.get(), "cmbZones");
+    QVERIFY(zones->state().expandable);
+    QVERIFY(!zones->state().expanded);
+    zones->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QVERIFY(zones->state().expanded);
+    zones->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QVERIFY(!zones->state().expanded);
+    window_->tabs()->selectByUser(0);
+    const QAccessible::State input = accessible(window_.get(), "inp")->state();
+    QVERIFY(input.editable && !input.readOnly);
+    const QAccessible::State output = accessible(window_.get(), "outp")->state();
+    QVERIFY(output.readOnly && !output.editable);
+    QVERIFY(accessible(window_.get(), "inp")->editableTextInterface());
+    QCOMPARE(accessible(window_.get(), "outp")->editableTextInterface(), nullptr);
 }
 
 void TestAccessibility::firstFocusIsNoCaretMove_data()
@@ -554,6 +714,45 @@ void TestAccessibility::tabStripPointsAtTheCurrentTab()
         if (e.object == strip && e.child == index)
             sent.append(e.type);
     QCOMPARE(sent, (QList<QAccessible::Event>{QAccessible::Focus, QAccessible::Selection}));
+}
+
+void TestAccessibility::tabStatesWithTheFocusElsewhere_data()
+{
+    QTest::addColumn<int>("tab");       // picked, 1 to 10
+    QTest::addColumn<QString>("focus"); // where the keyboard is then
+    QTest::newRow("a box") << 1 << "inp";
+    QTest::newRow("a button, the last tab picked") << 10 << "Cmd_Severe";
+    QTest::newRow("Tab from the strip to the panel") << 5 << "Tab";
+}
+
+void TestAccessibility::tabStatesWithTheFocusElsewhere()
+{
+    // The picked tab stays selected wherever the keyboard is, and is focused
+    // only while the strip has the keyboard.
+    QFETCH(int, tab);
+    QFETCH(QString, focus);
+    TabStrip* strip = window_->tabs();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(strip);
+    list->child(tab - 1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    if (focus == QLatin1String("Tab")) {
+        strip->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(strip, Qt::Key_Tab);
+    } else {
+        child<QWidget>(window_.get(), qPrintable(focus))->setFocus(Qt::TabFocusReason);
+    }
+    QVERIFY(!strip->hasFocus());
+    QCOMPARE(list->focusChild(), nullptr);
+    QVERIFY(!list->state().focused);
+    for (int i = 0; i < list->childCount(); ++i) {
+        QCOMPARE(bool(list->child(i)->state().selected), i == tab - 1);
+        QCOMPARE(bool(list->child(i)->state().focused), false);
+    }
+    // Back on the strip, the picked tab has the focus too.
+    strip->setFocus(Qt::BacktabFocusReason);
+    QCOMPARE(list->focusChild(), list->child(tab - 1));
+    for (int i = 0; i < list->childCount(); ++i)
+        QCOMPARE(bool(list->child(i)->state().focused), i == tab - 1);
 }
 
 void TestAccessibility::tabChangeFromABoxIsAnnounced()

@@ -9,6 +9,7 @@
 
 #include "tests/support/uifixture.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,7 +37,7 @@ QString textOf(QWidget* root, const QString& name)
 }
 
 // Writes "name=text" pairs into boxes (as typed) and labels (as left by an
-// earlier calculation).
+// earlier calculation), or picks the text in a list.
 void fill(QWidget* root, const QStringList& pairs)
 {
     for (const QString& pair : pairs) {
@@ -47,6 +48,9 @@ void fill(QWidget* root, const QStringList& pairs)
             QTest::keyClicks(box, text);
         } else if (auto* label = root->findChild<QLabel*>(name)) {
             label->setText(text);
+        } else if (auto* list = root->findChild<QComboBox*>(name)) {
+            QVERIFY2(list->findText(text) >= 0, qPrintable(text));
+            list->setCurrentIndex(list->findText(text));
         } else {
             QFAIL(qPrintable("no box or label " + name));
         }
@@ -75,6 +79,8 @@ private Q_SLOTS:
     void unitChoiceAndReset();
     void resultsAgreeWithCharts_data();
     void resultsAgreeWithCharts();
+    void enterInEveryBoxAnswers_data();
+    void enterInEveryBoxAnswers();
     void badInputIsOneSentence_data();
     void badInputIsOneSentence();
     void rangeEndsAreAnswered_data();
@@ -400,6 +406,58 @@ void TestCalculatorPanels::resultsAgreeWithCharts()
              qPrintable(QString("%1 is not within %2 of %3").arg(shown).arg(tolerance).arg(chart)));
     for (const QString& pair : also)
         QCOMPARE(textOf(panel, pair.section(u'=', 0, 0)), pair.section(u'=', 1));
+}
+
+void TestCalculatorPanels::enterInEveryBoxAnswers_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("box");    // where Enter is pressed
+    QTest::addColumn<QString>("result"); // shows an answer after it; empty: a message does
+    const QStringList chill{"windspeed=15", "temperature=0"};
+    const QStringList heat{"RH=50", "temp=90"};
+    const QStringList humidity{"txtRHTemp=70", "txtRHDew=50"};
+    const QStringList moisture{"txtDry=70", "txtWet=60", "txtPressure=29.92"};
+    for (const char* box : {"windspeed", "temperature"})
+        QTest::addRow("wind chill, Enter in %s", box)
+            << kWindChill << chill << QString::fromLatin1(box) << "windchill";
+    for (const char* box : {"RH", "temp"})
+        QTest::addRow("heat index, Enter in %s", box)
+            << kHeatIndex << heat << QString::fromLatin1(box) << "outf";
+    for (const char* box : {"txtRHTemp", "txtRHDew"})
+        QTest::addRow("humidity, Enter in %s", box)
+            << kHumidity << humidity << QString::fromLatin1(box) << "lblRH";
+    for (const char* box : {"txtDry", "txtWet", "txtPressure"})
+        QTest::addRow("moisture, Enter in %s", box)
+            << kMoisture << moisture << QString::fromLatin1(box) << "lblDew1";
+    QTest::newRow("map time, Enter in txtZulu")
+        << 7 << QStringList{"cmbZones=Eastern", "txtZulu=1800Z"} << "txtZulu"
+        << "lblmap";
+    QTest::newRow("severe index, Enter in severein")
+        << 10 << QStringList{"severein=-7"} << "severein"
+        << "";
+}
+
+void TestCalculatorPanels::enterInEveryBoxAnswers()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, box);
+    QFETCH(QString, result);
+    QWidget* panel = openTab(tab);
+    QVERIFY(panel);
+    fill(panel, inputs);
+    if (!result.isEmpty())
+        QCOMPARE(textOf(panel, result), QString());
+    auto* pressed = panel->findChild<QLineEdit*>(box);
+    QVERIFY(pressed);
+    QTest::keyClick(pressed, Qt::Key_Return);
+    if (result.isEmpty()) {
+        QCOMPARE(platform_->messages.size(), 1); // the answer
+    } else {
+        QCOMPARE(platform_->messages, QStringList());
+        QVERIFY(!textOf(panel, result).isEmpty());
+    }
 }
 
 void TestCalculatorPanels::badInputIsOneSentence_data()

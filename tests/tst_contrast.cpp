@@ -4,6 +4,7 @@
 // brightest part of the picture under them.
 
 #include "app/aboutbox.h"
+#include "app/chartpage.h"
 #include "app/colours.h"
 #include "app/mainwindow.h"
 #include "app/optionsdialog.h"
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -183,6 +185,10 @@ private Q_SLOTS:
     void readableOnKeepsWhatReads();
     void everyTextReads_data();
     void everyTextReads();
+    void chartShadesStayApart_data();
+    void chartShadesStayApart();
+    void coloursAreTheIntendedShades_data();
+    void coloursAreTheIntendedShades();
     void cleanup() { QApplication::setPalette(lightPalette()); }
 };
 
@@ -246,8 +252,16 @@ void TestContrast::everyTextReads_data()
         for (bool dark : {false, true})
             QTest::newRow(qPrintable(QString("%1, %2").arg(window, dark ? "dark" : "light")))
                 << QString::fromLatin1(window) << dark;
+    // The charts, with an answer marked on each.
+    for (const char* window :
+         {"wind chill chart F", "wind chill chart C", "heat index chart F", "heat index chart C"})
+        for (bool dark : {false, true})
+            QTest::newRow(qPrintable(QString("%1, %2").arg(window, dark ? "dark" : "light")))
+                << QString::fromLatin1(window) << dark;
     // The desktop's theme changes while the window is open.
     QTest::newRow("main, turned dark while open") << QStringLiteral("main later") << true;
+    QTest::newRow("wind chill chart F, turned dark while open")
+        << QStringLiteral("wind chill chart F later") << true;
 }
 
 void TestContrast::everyTextReads()
@@ -277,6 +291,21 @@ void TestContrast::everyTextReads()
         top = std::make_unique<OptionsDialog>(platform);
         top->show();
         collectControls(top.get(), pairs);
+    } else if (window.contains(QLatin1String("chart"))) {
+        const ChartKind kind =
+            window.startsWith(QLatin1String("wind")) ? ChartKind::WindChill : ChartKind::HeatIndex;
+        const Units units = window.contains(QLatin1String(" C")) ? Units::Metric : Units::Imperial;
+        // A marked cell in each chart's gravest band, where its text is bold.
+        const ChartReading reading =
+            kind == ChartKind::WindChill
+                ? ChartReading{kind, units, units == Units::Metric ? -45.0 : -40.0, 60.0}
+                : ChartReading{kind, units, units == Units::Metric ? 40.0 : 104.0, 55.0};
+        auto* page = ReferenceWindow::showChart(kind, units, reading, QLocale::c(), nullptr);
+        top.reset(page);
+        if (later)
+            page->setPalette(darkPalette());
+        collectPage(page->page(), pairs);
+        collectControls(page, pairs);
     } else {
         auto* page = ReferenceWindow::showTopic(window == QLatin1String("spotting")
                                                     ? ReferenceWindow::Topic::Spotting
@@ -296,6 +325,190 @@ void TestContrast::everyTextReads()
                          .arg(ratio, 0, 'f', 2);
     }
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1String("; "))));
+}
+
+void TestContrast::chartShadesStayApart_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("units");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QStringList>("shades"); // the printed charts' colours, mildest first
+    const QStringList frostbite{"#a9d8f5", "#5b8fd8", "#40208c"};
+    const QStringList canada{"#bfe3f5", "#6fa8dc", "#3d5fb0", "#5b1f8f"};
+    const QStringList heat{"#ffff99", "#ffd700", "#ff8c00", "#c00000"};
+    for (bool dark : {false, true}) {
+        const QString in = dark ? QStringLiteral(", dark") : QStringLiteral(", light");
+        QTest::newRow(qPrintable("NWS frostbite blues" + in))
+            << int(ChartKind::WindChill) << int(Units::Imperial) << dark << frostbite;
+        QTest::newRow(qPrintable("Environment Canada's blues" + in))
+            << int(ChartKind::WindChill) << int(Units::Metric) << dark << canada;
+        QTest::newRow(qPrintable("NWS heat yellows to red" + in))
+            << int(ChartKind::HeatIndex) << int(Units::Imperial) << dark << heat;
+    }
+}
+
+// Each band's shade is the printed one, its text reads on it, and no two
+// shades (nor a shade and the unshaded ground) are near each other.
+void TestContrast::chartShadesStayApart()
+{
+    QFETCH(int, kind);
+    QFETCH(int, units);
+    QFETCH(bool, dark);
+    QFETCH(QStringList, shades);
+    const QPalette palette = dark ? darkPalette() : lightPalette();
+    const Chart chart = chartOf(ChartKind(kind), Units(units));
+    QCOMPARE(chart.bands.size(), shades.size());
+    QList<QColor> grounds{palette.color(QPalette::Base)};
+    for (int band = 0; band < chart.bands.size(); ++band) {
+        const ChartShade shade = chartShade(chart, band, palette);
+        QCOMPARE(shade.ground.name(), shades[band]);
+        QVERIFY2(contrastRatio(shade.text, shade.ground) >= kMinimumContrast,
+                 qPrintable(shade.text.name() + " on " + shade.ground.name()));
+        grounds.append(shade.ground);
+    }
+    // Apart by at least a quarter of the way from black to white in some mix
+    // of channels, so neighbours are told apart at a glance.
+    auto distance = [](const QColor& a, const QColor& b) {
+        const double r = a.red() - b.red(), g = a.green() - b.green(), bl = a.blue() - b.blue();
+        return std::sqrt(r * r + g * g + bl * bl);
+    };
+    for (qsizetype i = 0; i < grounds.size(); ++i)
+        for (qsizetype j = i + 1; j < grounds.size(); ++j)
+            QVERIFY2(distance(grounds[i], grounds[j]) >= 64,
+                     qPrintable(grounds[i].name() + " and " + grounds[j].name()));
+}
+
+namespace {
+
+// The colours the program chose for itself in a window, by what each is for.
+QMap<QString, QColor> chosenShades(QWidget* top)
+{
+    QMap<QString, QColor> shades;
+    const auto colourOf = [top](const char* name, QPalette::ColorRole role) {
+        return child<QWidget>(top, name)->palette().color(role);
+    };
+    if (qobject_cast<MainWindow*>(top)) {
+        for (const char* mark : {"optf", "optc", "Label25", "Label24"})
+            shades[QString("mark %1").arg(mark)] = colourOf(mark, QPalette::WindowText);
+        shades["output ground"] = colourOf("outp", QPalette::Base);
+        shades["output text"] = colourOf("outp", QPalette::Text);
+        shades["rule shade"] = colourOf("Line2", QPalette::Window);
+        shades["rule light"] = colourOf("Line3", QPalette::Window);
+    } else if (auto* reference = qobject_cast<ReferenceWindow*>(top)) {
+        // The first head cell's ground and text, and the first note's text.
+        const QTextDocument* document = reference->page()->document();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            const QTextCursor at(block);
+            const QTextTable* table = at.currentTable();
+            const QTextCharFormat text = block.begin().fragment().charFormat();
+            if (table && !shades.contains("head ground")) {
+                const QBrush ground = table->cellAt(at).format().background();
+                if (ground.style() != Qt::NoBrush) {
+                    shades["head ground"] = ground.color();
+                    shades["head text"] = text.foreground().color();
+                }
+            } else if (!table && !shades.contains("note") &&
+                       text.foreground().style() != Qt::NoBrush) {
+                shades["note"] = text.foreground().color();
+            }
+        }
+    } else {
+        for (auto* label : top->findChildren<QLabel*>())
+            if (!label->text().trimmed().isEmpty())
+                shades[QString("caption %1").arg(label->objectName())] =
+                    label->palette().color(label->foregroundRole());
+    }
+    return shades;
+}
+
+} // namespace
+
+void TestContrast::coloursAreTheIntendedShades_data()
+{
+    // A contrast check passes a wrong shade that happens to read, and a colour
+    // left over from the palette before; each shade is checked itself, after
+    // every change of theme either way.
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("palettes"); // opened under the first, then turned to each
+    QTest::addColumn<QStringList>("shades");   // "what=#rrggbb", each colour chosenShades finds
+    const QStringList marks{"mark Label24", "mark Label25", "mark optc", "mark optf"};
+    const auto each = [](const QStringList& whats, const char* shade) {
+        QStringList all;
+        for (const QString& what : whats)
+            all << what + u'=' + QLatin1String(shade);
+        return all;
+    };
+    // Light: the program's own colours. Dark (qt6ct's "darker", window
+    // #222020, base #3d3d3d): the mark blue moved half way to white, the
+    // least step that reads at 4.5:1; the output a fifth of the way from the
+    // base to the text; the rules the window's own shade darker and lighter
+    // by 160 %.
+    const QStringList mainLight =
+        each(marks, "#0000c0") + QStringList{"output ground=#c0c0c0", "output text=#000000",
+                                             "rule shade=#808080", "rule light=#ffffff"};
+    const QStringList mainDark =
+        each(marks, "#8080e0") + QStringList{"output ground=#646464", "output text=#ffffff",
+                                             "rule shade=#151414", "rule light=#363333"};
+    // The heads a fifth of the way from the base to the highlight, the notes
+    // three tenths of the way from the text to the base.
+    const QStringList pageLight{"head ground=#d6e8f4", "head text=#000000", "note=#4d4d4d"};
+    const QStringList pageDark{"head ground=#34444c", "head text=#ffffff", "note=#c5c5c5"};
+    // The captions over the picture are white under any theme.
+    const QStringList splash =
+        each({"caption Label5", "caption Label7", "caption Label8", "caption Label9"}, "#ffffff");
+    const QStringList about = each({"caption Label2", "caption Label3", "caption Lbl_IconWorks",
+                                    "caption Lbl_Microsoft", "caption Lbl_Version"},
+                                   "#ffffff");
+    const QList<std::tuple<const char*, QStringList, QStringList>> windows{
+        {"main", mainLight, mainDark},
+        {"spotting", pageLight, pageDark},
+        {"tropical", pageLight, pageDark},
+        {"splash", splash, splash},
+        {"about", about, about}};
+    const QList<QStringList> turns{
+        {"light"}, {"dark"}, {"light", "dark"}, {"light", "dark", "light"}, {"dark", "light"}};
+    for (const auto& [window, light, dark] : windows)
+        for (const QStringList& palettes : turns)
+            QTest::newRow(qPrintable(QString("%1, %2").arg(window, palettes.join(" to "))))
+                << QString::fromLatin1(window) << palettes
+                << (palettes.last() == QLatin1String("dark") ? dark : light);
+}
+
+void TestContrast::coloursAreTheIntendedShades()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, palettes);
+    QFETCH(QStringList, shades);
+    const auto paletteNamed = [](const QString& name) {
+        return name == QLatin1String("dark") ? darkPalette() : lightPalette();
+    };
+    QApplication::setPalette(paletteNamed(palettes.first()));
+    FakePlatform platform;
+    std::unique_ptr<QWidget> top;
+    if (window == QLatin1String("main")) {
+        top = filledMainWindow(platform);
+    } else if (window == QLatin1String("splash")) {
+        top = std::make_unique<SplashScreen>(platform, [] { return nullptr; });
+    } else if (window == QLatin1String("about")) {
+        top = std::make_unique<AboutBox>(platform);
+    } else {
+        top.reset(ReferenceWindow::showTopic(window == QLatin1String("spotting")
+                                                 ? ReferenceWindow::Topic::Spotting
+                                                 : ReferenceWindow::Topic::Tropical,
+                                             nullptr));
+    }
+    top->show();
+    // Each later palette as a theme's change reaches an open window.
+    for (const QString& name : palettes.mid(1)) {
+        QApplication::setPalette(paletteNamed(name));
+        QCoreApplication::processEvents();
+    }
+    QStringList found;
+    const QMap<QString, QColor> chosen = chosenShades(top.get());
+    for (auto it = chosen.begin(); it != chosen.end(); ++it)
+        found << it.key() + u'=' + it.value().name();
+    shades.sort();
+    QCOMPARE(found, shades);
 }
 
 CIRRANOX_UI_TEST_MAIN(TestContrast)

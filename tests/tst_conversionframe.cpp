@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -99,6 +100,8 @@ private Q_SLOTS:
     void convertUsesHiddenPanelsSelection();
     void keysStayOnThePanelInFront_data();
     void keysStayOnThePanelInFront();
+    void arrowsBetweenTwoEquallyNear_data();
+    void arrowsBetweenTwoEquallyNear();
     void badInput_data();
     void badInput();
     void noKindSelectedChangesNothing();
@@ -325,6 +328,43 @@ void TestConversionFrame::keysStayOnThePanelInFront()
     QCOMPARE(QApplication::focusWidget()->objectName(), other);
 }
 
+void TestConversionFrame::arrowsBetweenTwoEquallyNear_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("moved"); // "name=y": options moved to that height
+    QTest::addColumn<QString>("expected");
+    // The Temperature panel's rows are 16 px apart. With an option of the
+    // other column as far above as another is below, the upper one is taken,
+    // as a reader reads the column.
+    QTest::newRow("Right between two equally near")
+        << "fk" << int(Qt::Key_Right) << QStringList{"kf=80", "kc=112"} << "kf";
+    QTest::newRow("Left between two equally near")
+        << "kc" << int(Qt::Key_Left) << QStringList{"kc=88"} << "cf";
+    QTest::newRow("Left to the nearer of two, by a pixel")
+        << "kc" << int(Qt::Key_Left) << QStringList{"kc=89"} << "fk";
+}
+
+void TestConversionFrame::arrowsBetweenTwoEquallyNear()
+{
+    QFETCH(QString, start);
+    QFETCH(int, key);
+    QFETCH(QStringList, moved);
+    QFETCH(QString, expected);
+    Window win;
+    QVERIFY(win.ready());
+    win.showTab(1);
+    for (const QString& move : moved) {
+        QRadioButton* option = win.option(move.section(u'=', 0, 0));
+        option->move(option->x(), move.section(u'=', 1).toInt());
+    }
+    win.click(start);
+    QCOMPARE(win.selected(), QStringList{start});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(win.selected(), QStringList{expected});
+    QCOMPARE(QApplication::focusWidget()->objectName(), expected);
+}
+
 void TestConversionFrame::badInput_data()
 {
     QTest::addColumn<QString>("text");
@@ -547,6 +587,20 @@ void TestConversionFrame::textLongerThanTheBoxIsRefused_data()
         << "12345" << true << 32767 << "paste" << true;
     QTest::newRow("a 40,005-character paste") << "" << false << 40005 << "paste" << false;
     QTest::newRow("a drop that is too long") << "" << false << 40005 << "drop" << false;
+    QTest::newRow("a drop that just fits") << "" << false << 32767 << "drop" << true;
+    // The box's own menu: its Paste is guarded as Ctrl+V is.
+    QTest::newRow("the menu's Paste that just fits") << "12" << false << 32765 << "menu" << true;
+    QTest::newRow("the menu's Paste one character too long")
+        << "12" << false << 32766 << "menu" << false;
+    QTest::newRow("the menu's Paste over a selection counts without it")
+        << "12345" << true << 32767 << "menu" << true;
+    // The middle button puts the selection in beside the box's own selected
+    // text, which stays. Where the platform has a selection (X11).
+    QTest::newRow("a middle click that just fits") << "" << false << 32767 << "middle" << true;
+    QTest::newRow("a middle click one character too long")
+        << "12" << false << 32766 << "middle" << false;
+    QTest::newRow("a middle click with the box's text selected counts it")
+        << "12345" << true << 32763 << "middle" << false;
 }
 
 void TestConversionFrame::textLongerThanTheBoxIsRefused()
@@ -565,6 +619,28 @@ void TestConversionFrame::textLongerThanTheBoxIsRefused()
     if (route == "paste") {
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(win.inp(), Qt::Key_V, Qt::ControlModifier);
+    } else if (route == "menu") {
+        QGuiApplication::clipboard()->setText(text);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                  win.inp()->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(win.inp(), &request);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        // Named from Qt 6.5 on; before, known by its shortcut.
+        const auto actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction* a) {
+            return a->objectName() == QLatin1String("edit-paste") ||
+                   a->text().endsWith(QLatin1String("\tCtrl+V"));
+        });
+        QVERIFY(paste != actions.end());
+        (*paste)->trigger();
+        menu->close();
+    } else if (route == "middle") {
+        if (!QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("this platform has no selection to paste; tst_conversionframe_x11 runs the "
+                  "row under Xvfb");
+        QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+        QTest::mouseClick(win.inp(), Qt::MiddleButton, {}, QPoint(2, win.inp()->height() / 2));
     } else {
         QMimeData data;
         data.setText(text);

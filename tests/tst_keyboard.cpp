@@ -167,6 +167,12 @@ void TestKeyboard::enterPressesTheFocusedButton_data()
         << 5 << QStringList{"windspeed=20", "temperature=10"} << "Command5" << int(Qt::Key_Return)
         << "windspeed"
         << "";
+    QTest::newRow("Convert by Space")
+        << 1 << QStringList{"fc", "inp=212"} << "Command2" << int(Qt::Key_Space) << "outp"
+        << "100.0";
+    QTest::newRow("Heat index Reset by the keypad's Enter")
+        << 6 << QStringList{"RH=50", "temp=95"} << "Command8" << int(Qt::Key_Enter) << "temp"
+        << "";
 }
 
 void TestKeyboard::enterPressesTheFocusedButton()
@@ -197,7 +203,9 @@ void TestKeyboard::answersAreCopiedWithTheirUnit_data()
     QTest::addColumn<int>("tab");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("result");
-    QTest::addColumn<QString>("how"); // "Ctrl+C", "menu", or "part" (the first 3 selected)
+    // "Ctrl+C" or "menu", after "part " (the first 3 selected) or "all " (all of it);
+    // "part" alone is "part Ctrl+C". "before" copied: nothing was.
+    QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("copied");
     const QStringList windChill{"windspeed=20", "temperature=10", "Command4"};
     const QStringList heat{"RH=50", "temp=95", "Command7"};
@@ -237,6 +245,26 @@ void TestKeyboard::answersAreCopiedWithTheirUnit_data()
     QTest::newRow("part of the output") << 1 << QStringList{"fc", "inp=212", "Command2"} << "outp"
                                         << "part"
                                         << "100";
+    // Its unit in a label of its own: all of it selected is the whole answer.
+    QTest::newRow("all of the heat index selected") << 6 << heat << "outf"
+                                                    << "all Ctrl+C"
+                                                    << "105.2 °F";
+    QTest::newRow("part of the heat index from the menu") << 6 << heat << "outf"
+                                                          << "part menu"
+                                                          << "105";
+    QTest::newRow("all of the output from the menu")
+        << 1 << QStringList{"fc", "inp=212", "Command2"} << "outp"
+        << "all menu"
+        << "100.0 °C";
+    QTest::newRow("all of the output") << 1 << QStringList{"fc", "inp=212", "Command2"} << "outp"
+                                       << "all Ctrl+C"
+                                       << "100.0 °C";
+    QTest::newRow("an empty result copies nothing") << 5 << QStringList{} << "windchill"
+                                                    << "Ctrl+C"
+                                                    << "before";
+    QTest::newRow("an empty output's menu copies nothing") << 1 << QStringList{"fc"} << "outp"
+                                                           << "menu"
+                                                           << "before";
     QTest::newRow("a compass point, which has no unit")
         << 4 << QStringList{"direc", "inp=225", "Command2"} << "outp"
         << "menu"
@@ -267,23 +295,30 @@ void TestKeyboard::answersAreCopiedWithTheirUnit()
     }
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     answer->setFocus(Qt::TabFocusReason);
-    if (how == QLatin1String("menu")) {
+    const bool part = how.startsWith(QLatin1String("part"));
+    if (part || how.startsWith(QLatin1String("all "))) {
+        auto* label = qobject_cast<QLabel*>(answer);
+        auto* box = qobject_cast<QLineEdit*>(answer);
+        const int length = part ? 3 : int(label ? label->text().size() : box->text().size());
+        if (label)
+            label->setSelection(0, length);
+        else
+            box->setSelection(0, length);
+    }
+    if (how.endsWith(QLatin1String("menu"))) {
         QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2),
                                   answer->mapToGlobal(QPoint(2, 2)));
         QCoreApplication::sendEvent(answer, &request);
         auto* menu = answer->findChild<QMenu*>(QStringLiteral("copyMenu"));
         QVERIFY(menu);
-        QCOMPARE(menu->actions().size(), 1);
+        // The two charted answers also offer their chart, after Copy.
+        const bool charted = result == "windchill" || result == "outf" || result == "outc";
+        QCOMPARE(menu->actions().size(), charted ? 2 : 1);
         QCOMPARE(menu->actions().first()->text(), QString("&Copy"));
+        QCOMPARE(menu->actions().first()->isEnabled(), copied != QLatin1String("before"));
         menu->actions().first()->trigger();
         menu->close();
     } else {
-        if (how == QLatin1String("part")) {
-            if (auto* label = qobject_cast<QLabel*>(answer))
-                label->setSelection(0, 3);
-            else
-                static_cast<QLineEdit*>(answer)->setSelection(0, 3);
-        }
         QTest::keyClick(answer, Qt::Key_C, Qt::ControlModifier);
     }
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);

@@ -1,11 +1,14 @@
 // Every caption fits its box and every tab can be clicked: a fixed layout with
 // a clipped label or a covered tab reads as a broken program. Run at scale 1
 // and, by CTest, at QT_SCALE_FACTOR=2, each also under a desktop font set the
-// way a platform theme sets it (CIRRANOX_TEST_DESKTOP_FONT).
+// way a platform theme sets it (CIRRANOX_TEST_DESKTOP_FONT); the charts also
+// at 1.5.
 
 #include "app/aboutbox.h"
+#include "app/chartpage.h"
 #include "app/mainwindow.h"
 #include "app/optionsdialog.h"
+#include "app/referencewindow.h"
 #include "app/splashscreen.h"
 #include "app/style.h"
 #include "app/tabstrip.h"
@@ -17,8 +20,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextLayout>
+#include <QTextTable>
 
 using namespace cirranox;
 using namespace cirranox::test;
@@ -98,6 +107,8 @@ private Q_SLOTS:
     void everyTabCanBeClicked();
     void picturesAreDrawnAtTheScreensScale_data();
     void picturesAreDrawnAtTheScreensScale();
+    void chartsFit_data();
+    void chartsFit();
 };
 
 void TestLayout::captionsFit_data()
@@ -250,6 +261,52 @@ void TestLayout::picturesAreDrawnAtTheScreensScale()
             if (qAlpha(expected.pixel(x, y)) == 255 && shown.pixel(x, y) != expected.pixel(x, y))
                 ++differing;
     QCOMPARE(differing, 0);
+}
+
+void TestLayout::chartsFit_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("units");
+    QTest::newRow("wind chill, F") << int(ChartKind::WindChill) << int(Units::Imperial);
+    QTest::newRow("wind chill, C") << int(ChartKind::WindChill) << int(Units::Metric);
+    QTest::newRow("heat index, F") << int(ChartKind::HeatIndex) << int(Units::Imperial);
+    QTest::newRow("heat index, C") << int(ChartKind::HeatIndex) << int(Units::Metric);
+}
+
+// Every head and cell of a chart shows whole on one line, the widest answer
+// line included; and where the screen has room, the window opens wide enough
+// for every column.
+void TestLayout::chartsFit()
+{
+    QFETCH(int, kind);
+    QFETCH(int, units);
+    FakePlatform platform;
+    MainWindow main(platform);
+    main.load();
+    main.show();
+    // The coldest corner has the widest cells.
+    const ChartReading reading{ChartKind(kind), Units(units), -45, 60};
+    ReferenceWindow* window =
+        ReferenceWindow::showChart(ChartKind(kind), Units(units), reading, QLocale::c(), &main);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTextBrowser* page = window->page();
+    QTextTable* table = chartTable(page->document());
+    QVERIFY(table);
+    QStringList broken;
+    for (int r = 0; r < table->rows(); ++r)
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            for (auto it = cell.begin(); !it.atEnd(); ++it) {
+                const QTextBlock block = it.currentBlock();
+                if (block.isValid() && block.layout()->lineCount() > 1)
+                    broken << block.text();
+            }
+        }
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1String(" | "))));
+    const int room = window->screen()->availableGeometry().width();
+    if (window->width() < room)
+        QCOMPARE(page->horizontalScrollBar()->maximum(), 0);
+    window->close();
 }
 
 CIRRANOX_UI_TEST_MAIN(TestLayout)

@@ -39,6 +39,8 @@ private Q_SLOTS:
     void besideOrCentred_data();
     void besideOrCentred();
     void referenceWindowOpensBesideTheMainWindow();
+    void chartWindowsArePlacedAtTheirOwnSize_data();
+    void chartWindowsArePlacedAtTheirOwnSize();
     void captionsKeepClearOfTheControlsBesideThem();
     void oneCreditsWordingAndNoPlaceholderContact();
 };
@@ -130,6 +132,37 @@ void TestLook::referenceWindowOpensBesideTheMainWindow()
     const QRect free = w.screen()->availableGeometry();
     const QRect placed = page->frameGeometry();
     QVERIFY(placed.left() > w.frameGeometry().right());
+    QCOMPARE(placed.topLeft(), cirranox::besideOrCentred(w.frameGeometry(), placed.size(), free));
+    QVERIFY(free.contains(placed));
+}
+
+void TestLook::chartWindowsArePlacedAtTheirOwnSize_data()
+{
+    QTest::addColumn<bool>("windChill");
+    QTest::newRow("wind chill chart") << true;
+    QTest::newRow("heat index chart") << false;
+}
+
+// A chart window is wider than the other topics: it is placed at the size its
+// grid gives it, wholly on the screen.
+void TestLook::chartWindowsArePlacedAtTheirOwnSize()
+{
+    QFETCH(bool, windChill);
+    FakePlatform fake;
+    MainWindow w(fake);
+    w.load();
+    // Where the window has to be centred and kept on the screen, both of which
+    // depend on its width.
+    w.move(400, 60);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    (windChill ? w.menu().referenceWindChillChart : w.menu().referenceHeatIndexChart)->trigger();
+    auto* page = w.findChild<ReferenceWindow*>(windChill ? QStringLiteral("WindChillChart")
+                                                         : QStringLiteral("HeatIndexChart"));
+    QVERIFY(page);
+    QVERIFY(page->width() > 640); // wider than the window the other topics open in
+    const QRect free = w.screen()->availableGeometry();
+    const QRect placed = page->frameGeometry();
     QCOMPARE(placed.topLeft(), cirranox::besideOrCentred(w.frameGeometry(), placed.size(), free));
     QVERIFY(free.contains(placed));
 }

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -55,6 +56,17 @@ void fillConvertFrame(MainWindow& w)
     child<QLabel>(&w, "outunit")->setText("Pa");
 }
 
+// The session manager's request to save before the session ends, as the
+// platform raises it; the program reads nothing of the manager itself.
+void endSession()
+{
+    const QMetaMethod request = QMetaMethod::fromSignal(&QGuiApplication::commitDataRequest);
+    void* arguments[] = {nullptr, nullptr};
+    QMetaObject::activate(qApp, &QGuiApplication::staticMetaObject,
+                          request.methodIndex() - QGuiApplication::staticMetaObject.methodOffset(),
+                          arguments);
+}
+
 bool convertFrameEmpty(MainWindow& w)
 {
     return child<QLineEdit>(&w, "inp")->text().isEmpty() &&
@@ -82,6 +94,8 @@ private Q_SLOTS:
     void tabSelection_data();
     void tabSelection();
     void tabClickWithMouse();
+    void tabKeys_data();
+    void tabKeys();
     void tabSelectionWhileMaximizedKeepsSize();
     void resizeStretchesRuleLines();
     void menuTree();
@@ -210,6 +224,7 @@ void TestMainWindow::shutdownOnEveryRoute_data()
     QTest::addColumn<bool>("placeKnown");
     QTest::newRow("File > Exit") << "exit" << true << true;
     QTest::newRow("close box") << "close" << true << true;
+    QTest::newRow("the session ends (logging out)") << "session" << true << true;
     // Destruction is the end of an object, not of the program.
     QTest::newRow("window destroyed") << "destroy" << false << true;
     // As on Wayland: what pos() reads there is no place, so the stored one stays.
@@ -235,6 +250,8 @@ void TestMainWindow::shutdownOnEveryRoute()
         w->menu().fileExit->trigger();
     else if (route == "close")
         w->close();
+    else if (route == "session")
+        endSession();
     if (route != "destroy")
         QVERIFY(!w->isVisible());
     delete w; // the window's destruction must not save or end a second time
@@ -406,6 +423,65 @@ void TestMainWindow::tabClickWithMouse()
     QCOMPARE(frontPanel(w), 10);
 }
 
+void TestMainWindow::tabKeys_data()
+{
+    QTest::addColumn<int>("from");      // tab, 1 to 10
+    QTest::addColumn<QString>("focus"); // "strip", or the object name of a box
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("to");
+    const int ctrl = Qt::ControlModifier;
+    const int none = Qt::NoModifier;
+    // clang-format off
+    QTest::newRow("Ctrl+Tab from a box") << 1 << "inp" << int(Qt::Key_Tab) << ctrl << 2;
+    QTest::newRow("Ctrl+Tab from the last tab") << 10 << "strip" << int(Qt::Key_Tab) << ctrl << 1;
+    QTest::newRow("Ctrl+Shift+Tab from a box")
+        << 6 << "RH" << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << 5;
+    QTest::newRow("Ctrl+Shift+Tab from the first tab")
+        << 1 << "strip" << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier)
+        << 10;
+    QTest::newRow("Ctrl+PgDown") << 3 << "inp" << int(Qt::Key_PageDown) << ctrl << 4;
+    QTest::newRow("Ctrl+PgDown from the last tab")
+        << 10 << "severein" << int(Qt::Key_PageDown) << ctrl << 1;
+    QTest::newRow("Ctrl+PgUp") << 3 << "strip" << int(Qt::Key_PageUp) << ctrl << 2;
+    QTest::newRow("Ctrl+PgUp from the first tab") << 1 << "inp" << int(Qt::Key_PageUp) << ctrl << 10;
+    QTest::newRow("Right on the strip") << 4 << "strip" << int(Qt::Key_Right) << none << 5;
+    QTest::newRow("Right from the last tab") << 10 << "strip" << int(Qt::Key_Right) << none << 1;
+    QTest::newRow("Left on the strip") << 4 << "strip" << int(Qt::Key_Left) << none << 3;
+    QTest::newRow("Left from the first tab") << 1 << "strip" << int(Qt::Key_Left) << none << 10;
+    QTest::newRow("Home on the strip") << 6 << "strip" << int(Qt::Key_Home) << none << 1;
+    QTest::newRow("End on the strip") << 3 << "strip" << int(Qt::Key_End) << none << 10;
+    // Only the strip takes them: in a box they move the caret.
+    QTest::newRow("Right in a box") << 6 << "temp" << int(Qt::Key_Right) << none << 6;
+    QTest::newRow("End in a box") << 2 << "inp" << int(Qt::Key_End) << none << 2;
+    // clang-format on
+}
+
+void TestMainWindow::tabKeys()
+{
+    QFETCH(int, from);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, to);
+    FakePlatform platform;
+    MainWindow w(platform);
+    w.load();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.tabs()->selectByUser(from - 1);
+    QWidget* target = focus == QLatin1String("strip") ? static_cast<QWidget*>(w.tabs())
+                                                      : child<QLineEdit>(&w, qPrintable(focus));
+    target->setFocus(Qt::TabFocusReason);
+    QVERIFY(target->hasFocus());
+    fillConvertFrame(w);
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(w.tabs()->currentIndex(), to - 1);
+    QCOMPARE(frontPanel(w), to);
+    // A tab change empties the Convert frame; no change leaves it.
+    QCOMPARE(convertFrameEmpty(w), to != from);
+}
+
 void TestMainWindow::tabSelectionWhileMaximizedKeepsSize()
 {
     FakePlatform platform;
@@ -452,7 +528,9 @@ void TestMainWindow::menuTree()
     QCOMPARE(w.menu().file->actions().at(2)->objectName(), QString("mnusep2"));
     QCOMPARE(w.menu().reference->title(), QString("&Reference"));
     QCOMPARE(captions(w.menu().reference),
-             QStringList({"mnuSpotting:&Spotting", "mnutrop:&Tropical"}));
+             QStringList({"mnuSpotting:&Spotting", "mnutrop:&Tropical",
+                          "mnuWindChillChart:&Wind Chill Chart",
+                          "mnuHeatIndexChart:&Heat Index Chart"}));
     QCOMPARE(w.menu().help->title(), QString("&Help"));
     QCOMPARE(captions(w.menu().help), QStringList({"About:&About..."}));
 }

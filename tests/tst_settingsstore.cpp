@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -29,6 +30,9 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
+#ifdef Q_OS_LINUX
+#include <sys/inotify.h>
+#endif
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -268,6 +272,8 @@ private Q_SLOTS:
     void keepsTheAlwaysOnTopChoiceInAGarbledFile();
     void unwritableFolderEndsQuietly_data();
     void unwritableFolderEndsQuietly();
+    void unwritableByTheUserIsLeftAlone_data();
+    void unwritableByTheUserIsLeftAlone();
     void unusualFile_data();
     void unusualFile();
     void handEditedFileKeepsEveryOtherByte_data();
@@ -284,6 +290,7 @@ private Q_SLOTS:
     void linkedFoldersClimbAsTheSystemDoes();
     void staleOrBusyLockNeverHoldsTheEnd_data();
     void staleOrBusyLockNeverHoldsTheEnd();
+    void saveWaitsForAnotherSaveUnderWay();
     void halfSavedFileOfAKillIsCleared();
     void fullDiskLeavesNothingBehind_data();
     void fullDiskLeavesNothingBehind();
@@ -382,6 +389,50 @@ void TestSettingsStore::unwritableFolderEndsQuietly()
     w.shutDown(); // says nothing (the guard checks) and does not throw
     QVERIFY(!w.isVisible());
     QCOMPARE(platform.endProgramCalls, 1);
+}
+
+void TestSettingsStore::unwritableByTheUserIsLeftAlone_data()
+{
+    // "file", "folder" or "home", made read-only; "unreadable", the file unreadable too
+    QTest::addColumn<QString>("readOnly");
+    QTest::newRow("a read-only file of the user's own") << "file";
+    QTest::newRow("a file the user may not even read") << "unreadable";
+    QTest::newRow("a read-only folder") << "folder";
+    QTest::newRow("a read-only settings home, no folder yet") << "home";
+}
+
+// What the user may not write is left as it stands, quietly: the place is
+// read back, nothing is saved, made or left beside. Root may write anything,
+// so only a normal user sees this; ctest runs it as one (tst_settingsstore_user).
+void TestSettingsStore::unwritableByTheUserIsLeftAlone()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, readOnly);
+    if (::geteuid() == 0)
+        QSKIP("root may write any file; tst_settingsstore_user runs this as a normal user");
+    const QString place = readOnly == "file" || readOnly == "unreadable" ? file()
+                          : readOnly == "folder"                         ? folder()
+                                                                         : configHome();
+    if (readOnly != "home")
+        writeRaw("[Options]\nvantoreltop=900\nvantorelleft=750\n");
+    QDir().mkpath(configHome());
+    const QByteArray native = QFile::encodeName(place);
+    QCOMPARE(::chmod(native.constData(), readOnly == "unreadable" ? 0
+                                         : readOnly == "file"     ? 0444
+                                                                  : 0555),
+             0);
+    const QStringList before = snapshot();
+    StorePlatform platform;
+    const QPoint loadedAt = runOnce(platform, QPoint(20, 30)).loadedAt;
+    const QStringList after = snapshot();
+    ::chmod(native.constData(), 0755);
+    const bool nothingRead = readOnly == "home" || readOnly == "unreadable";
+    QCOMPARE(loadedAt, nothingRead ? QPoint(117, 145) : QPoint(50, 60));
+    QCOMPARE(platform.endProgramCalls, 1);
+    QCOMPARE(after, before);
+#else
+    QSKIP("Unix modes");
+#endif
 }
 
 void TestSettingsStore::unusualFile_data()
@@ -895,6 +946,60 @@ void TestSettingsStore::staleOrBusyLockNeverHoldsTheEnd()
         QCOMPARE(readRaw(lock), lockFile);
 #else
     QSKIP("the kernel's file locks");
+#endif
+}
+
+// Another Cirranox holds the folder while it saves its own key; a save that
+// starts then waits for it, reads again and keeps that key beside its own.
+// The other holder is another open of the folder (a lock of its own, as
+// another process's is), released once the save has opened the folder to
+// take the lock: it writes then, as a save under way would, and lets go.
+void TestSettingsStore::saveWaitsForAnotherSaveUnderWay()
+{
+#ifdef Q_OS_LINUX
+    writeRaw("[Options]\nvantoreltop=900\n");
+    const QByteArray native = QFile::encodeName(folder());
+    const int held = ::open(native.constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+    StorePlatform platform;
+    MainWindow w(platform);
+    w.load();
+    w.move(QPoint(20, 30));
+    // Watched from here on: the save's own open of the folder is the first.
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    QVERIFY(::inotify_add_watch(watch, native.constData(), IN_OPEN) >= 0);
+    const QByteArray other = "[Options]\nvantoreltop=900\ntimezone=Eastern\n";
+    const QByteArray otherPath = QFile::encodeName(folder() + "/.other.new");
+    std::thread otherSave([&] {
+        alignas(inotify_event) char events[4096];
+        for (bool folderOpened = false; !folderOpened;) {
+            const ssize_t got = ::read(watch, events, sizeof events);
+            if (got <= 0)
+                break;
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                folderOpened = folderOpened || event->len == 0; // the folder itself
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        const int fd = ::open(otherPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd >= 0) {
+            [[maybe_unused]] const ssize_t written = ::write(fd, other.constData(), other.size());
+            ::close(fd);
+            ::rename(otherPath.constData(), QFile::encodeName(file()).constData());
+        }
+        ::close(held);
+    });
+    w.shutDown();
+    otherSave.join();
+    ::close(watch);
+    QCOMPARE(platform.endProgramCalls, 1);
+    QCOMPARE(readRaw(),
+             QByteArray("[Options]\nvantoreltop=450\ntimezone=Eastern\nvantorelleft=300\n"));
+#else
+    QSKIP("the kernel's file locks and inotify");
 #endif
 }
 

@@ -6,6 +6,8 @@
 
 #include "app/aboutbox.h"
 #include "app/mainwindow.h"
+#include "app/panels/heatindexpanel.h"
+#include "app/panels/windchillpanel.h"
 #include "app/panels/zoneclockpanel.h"
 #include "app/referencewindow.h"
 #include "app/splashscreen.h"
@@ -21,6 +23,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPixmap>
 
 using namespace cirranox;
@@ -48,6 +51,30 @@ const Example kExamples[MainWindow::kPanelCount] = {
     {{{"severein", "-7"}}, "LI", nullptr},
 };
 
+// A dark theme's colours (qt6ct's "darker" scheme), the roles that matter here.
+QPalette darkPalette()
+{
+    QPalette palette = QApplication::palette();
+    const std::pair<QPalette::ColorRole, const char*> roles[] = {
+        {QPalette::Window, "#222020"},
+        {QPalette::WindowText, "#ffffff"},
+        {QPalette::Base, "#3d3d3d"},
+        {QPalette::AlternateBase, "#5c5b5a"},
+        {QPalette::Text, "#ffffff"},
+        {QPalette::Button, "#424245"},
+        {QPalette::ButtonText, "#ffffff"},
+        {QPalette::Highlight, "#12608a"},
+        {QPalette::HighlightedText, "#f9f9f9"},
+        {QPalette::Light, "#979797"},
+        {QPalette::Midlight, "#5e5c5b"},
+        {QPalette::Mid, "#4a4947"},
+        {QPalette::Dark, "#302f2e"},
+        {QPalette::Shadow, "#e7e4e0"}};
+    for (auto [role, colour] : roles)
+        palette.setColor(role, QColor::fromString(QLatin1String(colour)));
+    return palette;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -56,6 +83,9 @@ int main(int argc, char* argv[])
     setUpApplication(app);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(out);
+    // "dark": under a dark desktop palette, as a dark theme sets one.
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("dark"))
+        QApplication::setPalette(darkPalette());
 
     test::FakePlatform platform;
     platform.instant = QDateTime(QDate(2027, 1, 15), QTime(18, 25, 49), QTimeZone::utc());
@@ -128,5 +158,20 @@ int main(int argc, char* argv[])
                QStringLiteral("reference-spotting"));
     ok &= save(*ReferenceWindow::showTopic(ReferenceWindow::Topic::Tropical, &main),
                QStringLiteral("reference-tropical"));
+    // The two charts with an answer marked: the Wind Chill tab's 15 mph and
+    // 0 °F, and 60 % and 96 °F calculated on the Heat Index tab.
+    auto* windChill = static_cast<WindChillPanel*>(main.panel(5));
+    auto* heatIndex = static_cast<HeatIndexPanel*>(main.panel(6));
+    for (auto [box, text] : {std::pair{"RH", "60"}, std::pair{"temp", "96"}})
+        if (auto* edit = qobject_cast<QLineEdit*>(find(main, box)))
+            edit->setText(QString::fromLatin1(text));
+    heatIndex->calculate();
+    ok &= windChill->chartReading().has_value() && heatIndex->chartReading().has_value();
+    ok &= save(*ReferenceWindow::showChart(ChartKind::WindChill, Units::Imperial,
+                                           windChill->chartReading(), platform.locale(), &main),
+               QStringLiteral("chart-windchill"));
+    ok &= save(*ReferenceWindow::showChart(ChartKind::HeatIndex, Units::Imperial,
+                                           heatIndex->chartReading(), platform.locale(), &main),
+               QStringLiteral("chart-heatindex"));
     return ok && platform.messages.isEmpty() ? 0 : 1;
 }

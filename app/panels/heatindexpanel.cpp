@@ -31,6 +31,7 @@ HeatIndexPanel::HeatIndexPanel(QWidget* parent) : Panel(parent), ui(new Ui::Heat
     readAsValue(ui->outc, ui->optc);
     makeCopyable(ui->outf, ui->Label8);
     makeCopyable(ui->outc, ui->Label9);
+    offerChart({ui->outf, ui->outc});
 
     whenChosen(ui->FahrenheitOption, [this] { showFahrenheit(); });
     whenChosen(ui->CelsiusOption, [this] { showCelsius(); });
@@ -40,6 +41,11 @@ HeatIndexPanel::HeatIndexPanel(QWidget* parent) : Panel(parent), ui(new Ui::Heat
 }
 
 HeatIndexPanel::~HeatIndexPanel() = default;
+
+Units HeatIndexPanel::units() const
+{
+    return ui->CelsiusOption->isChecked() ? Units::Metric : Units::Imperial;
+}
 
 void HeatIndexPanel::setRisk(QLabel* marker, QLabel* result, const HeatRisk* risk)
 {
@@ -58,6 +64,7 @@ void HeatIndexPanel::showFahrenheit()
     setRisk(ui->optc, ui->outc, nullptr);
     setRisk(ui->optf, ui->outf, nullptr);
     showUnit(ui->tempunit, ui->temp, unitText(Scale::Fahrenheit));
+    setChartReading(std::nullopt);
 }
 
 void HeatIndexPanel::showCelsius()
@@ -67,6 +74,7 @@ void HeatIndexPanel::showCelsius()
     setRisk(ui->optf, ui->outf, nullptr);
     setRisk(ui->optc, ui->outc, nullptr);
     showUnit(ui->tempunit, ui->temp, unitText(Scale::Celsius));
+    setChartReading(std::nullopt);
 }
 
 void HeatIndexPanel::reset()
@@ -82,6 +90,7 @@ void HeatIndexPanel::clearResults()
     showValue(ui->outc, QString());
     setRisk(ui->optf, ui->outf, nullptr);
     setRisk(ui->optc, ui->outc, nullptr);
+    setChartReading(std::nullopt);
 }
 
 void HeatIndexPanel::calculate()
@@ -140,6 +149,7 @@ void HeatIndexPanel::calculate()
     if (risk)
         said << QString::fromUtf8(risk->advice);
     announce(ui->outf, said.join(QStringLiteral("; ")));
+    setChartReading(ChartReading{ChartKind::HeatIndex, units, *temperature, *humidity});
 }
 
 } // namespace cirranox

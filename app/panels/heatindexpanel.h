@@ -29,6 +29,8 @@ public:
     void calculate();
     // Empties the inputs and the results.
     void reset();
+    // The unit choice of the temperature typed.
+    Units units() const;
 
 protected:
     void start() override { showFahrenheit(); }

@@ -1,9 +1,11 @@
 #include "panel.h"
 
 #include "app/colours.h"
+#include "app/copyanswer.h"
 #include "platform/platform.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +34,33 @@ std::optional<double> Panel::reading(const QLineEdit* box, const QString& what)
     if (!number.value)
         platform().showMessage(this, numberProblemMessage(number, what, platform().locale()));
     return number.value;
+}
+
+void Panel::offerChart(std::initializer_list<QWidget*> results)
+{
+    showOnChart_ = new QAction(tr("Show on the c&hart"), this);
+    showOnChart_->setObjectName(QStringLiteral("showOnChart"));
+    showOnChart_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    showOnChart_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    showOnChart_->setEnabled(false);
+    addAction(showOnChart_);
+    connect(showOnChart_, &QAction::triggered, this, [this] {
+        if (chartReading_)
+            Q_EMIT chartWanted(*chartReading_);
+    });
+    for (QWidget* result : results) {
+        addToAnswerMenu(result, showOnChart_);
+        result->setToolTip(tr("Ctrl+M shows this answer on the chart."));
+    }
+}
+
+void Panel::setChartReading(std::optional<ChartReading> reading)
+{
+    chartReading_ = reading;
+    if (showOnChart_)
+        showOnChart_->setEnabled(reading.has_value());
+    if (reading)
+        Q_EMIT answered(*reading);
 }
 
 void Panel::keepColour(std::initializer_list<QLabel*> labels, const QColor& colour)

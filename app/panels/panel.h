@@ -2,6 +2,7 @@
 // Base of the ten tab panels: a borderless container that is given the
 // platform services once the main window loads.
 
+#include "calculators/charts.h"
 #include "conversion/temperature.h"
 
 #include <QColor>
@@ -13,6 +14,7 @@
 #include <optional>
 
 class QAbstractButton;
+class QAction;
 class QLabel;
 class QLineEdit;
 
@@ -33,6 +35,15 @@ public:
         platform_ = &platform;
         start();
     }
+
+    // The answer shown now, as its chart marks it; none while no answer stands.
+    std::optional<ChartReading> chartReading() const { return chartReading_; }
+
+Q_SIGNALS:
+    // A new answer stands (each Calculate that gives one).
+    void answered(const ChartReading& reading);
+    // The user asked to see the answer on its chart.
+    void chartWanted(const ChartReading& reading);
 
 protected:
     // The panel's own start-up state at the load (default units, a running
@@ -75,6 +86,12 @@ protected:
 
     void changeEvent(QEvent* event) override;
 
+    // "Show on the chart" (Ctrl+M) in the context menu of each of `results`
+    // and as a key anywhere in the panel, working while an answer stands.
+    void offerChart(std::initializer_list<QWidget*> results);
+    // The answer now shown, or none; a new one is sent on by answered().
+    void setChartReading(std::optional<ChartReading> reading);
+
 private:
     void applyColours();
 
@@ -85,6 +102,8 @@ private:
     };
     Platform* platform_ = nullptr;
     QList<Coloured> coloured_;
+    std::optional<ChartReading> chartReading_;
+    QAction* showOnChart_ = nullptr;
 };
 
 } // namespace cirranox

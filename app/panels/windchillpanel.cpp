@@ -29,6 +29,7 @@ WindChillPanel::WindChillPanel(QWidget* parent) : Panel(parent), ui(new Ui::Wind
     ui->Label12->setBuddy(ui->temperature);
     readAsValue(ui->windchill);
     makeCopyable(ui->windchill);
+    offerChart({ui->windchill});
 
     whenChosen(ui->FOption, [this] { showFahrenheit(); });
     whenChosen(ui->COption, [this] { showCelsius(); });
@@ -39,11 +40,17 @@ WindChillPanel::WindChillPanel(QWidget* parent) : Panel(parent), ui(new Ui::Wind
 
 WindChillPanel::~WindChillPanel() = default;
 
+Units WindChillPanel::units() const
+{
+    return ui->COption->isChecked() ? Units::Metric : Units::Imperial;
+}
+
 void WindChillPanel::showFahrenheit()
 {
     showUnit(ui->windunit, ui->windspeed, kMph);
     showUnit(ui->tunit, ui->temperature, unitText(Scale::Fahrenheit));
     showValue(ui->windchill, QString());
+    setChartReading(std::nullopt);
 }
 
 void WindChillPanel::showCelsius()
@@ -51,6 +58,7 @@ void WindChillPanel::showCelsius()
     showUnit(ui->windunit, ui->windspeed, kKmh);
     showUnit(ui->tunit, ui->temperature, unitText(Scale::Celsius));
     showValue(ui->windchill, QString());
+    setChartReading(std::nullopt);
 }
 
 void WindChillPanel::reset()
@@ -58,12 +66,14 @@ void WindChillPanel::reset()
     ui->windspeed->setText(QString());
     ui->temperature->setText(QString());
     showValue(ui->windchill, QString());
+    setChartReading(std::nullopt);
 }
 
 void WindChillPanel::calculate()
 {
     // A refused calculation leaves no answer beside inputs it does not belong to.
     showValue(ui->windchill, QString());
+    setChartReading(std::nullopt);
     const auto wind = reading(ui->windspeed, tr("wind speed"));
     if (!wind)
         return;
@@ -92,6 +102,7 @@ void WindChillPanel::calculate()
     }
     showValue(ui->windchill,
               platform().format(chill.value(), NumberPattern::OneDecimal) + u' ' + tempUnit);
+    setChartReading(ChartReading{ChartKind::WindChill, units(), *temperature, *wind});
 }
 
 } // namespace cirranox

@@ -26,6 +26,8 @@ public:
     void calculate();
     // Empties the inputs and the result.
     void reset();
+    // The unit choice: °F with mph, or °C with km/h.
+    Units units() const;
 
 protected:
     void start() override { showFahrenheit(); }

@@ -30,6 +30,11 @@ SCREEN = "1024x768x24"
 RUN_LIMIT_S = 600      # the whole run, start to exit
 STEP_LIMIT_S = 120.0   # any one thing the window should come to show
 POLL_S = 0.05
+# A wrong answer is reported without waiting out STEP_LIMIT_S: once the program
+# has taken every press sent (the inspector counts them) and written this many
+# dumps since, an answer that is still not the one expected is its answer.
+# Counted in the program's own dumps, so a slow machine only makes it later.
+SETTLE_DUMPS = 10
 
 TABS = ["Temperature", "Atmospheric", "Precipitation", "Wind", "Wind Chill",
         "Heat Index", "Time", "Humidity", "Moisture", "Severe"]
@@ -114,6 +119,8 @@ class Session:
         self.wm = None
         self.step_no = 0
         self.expect_exit = False
+        # Key and button releases sent so far, at least (see SETTLE_DUMPS).
+        self.sent_inputs = 0
 
     # --- processes -------------------------------------------------------
 
@@ -171,11 +178,16 @@ class Session:
             return None
         return Dump(lines) if lines else None
 
-    def wait(self, what, probe, timeout=STEP_LIMIT_S):
+    def wait(self, what, probe, timeout=STEP_LIMIT_S, answer=False, message_ok=False):
         """Polls the dump until probe(dump) gives (True, ...); fails with what
-        was last seen otherwise. Returns the dump that satisfied it."""
+        was last seen otherwise. Returns the dump that satisfied it.
+
+        Fails at once when the program ends, or shows a message box where none
+        is expected (message_ok False); for an answer (answer True), once the
+        program has settled on another one (see SETTLE_DUMPS)."""
         deadline = time.monotonic() + timeout
         seen = "no screen dump yet"
+        handled_at = None  # the first dump with every press taken
         while True:
             if self.app.poll() is not None and not self.expect_exit:
                 raise Failure(f"{what}: the program ended (status {self.app.returncode})")
@@ -188,6 +200,16 @@ class Session:
                     ok, seen = False, f"nothing to read there ({missing!r})"
                 if ok:
                     return dump
+                if not message_ok and dump.message() is not None \
+                        and dump.state.get("modal") == "QMessageBox":
+                    raise Failure(f"expected {what}\n      saw a message box instead: "
+                                  f"{dump.message()!r}")
+                if answer and handled_at is None \
+                        and dump.state.get("inputs", 0) >= self.sent_inputs:
+                    handled_at = dump.seq
+                if answer and handled_at is not None and dump.seq >= handled_at + SETTLE_DUMPS:
+                    raise Failure(f"expected {what}\n      saw {seen}, {SETTLE_DUMPS} screen "
+                                  f"dumps after the program had taken every press")
             if time.monotonic() > deadline:
                 raise Failure(f"expected {what}\n      saw {seen}")
             time.sleep(POLL_S)
@@ -219,14 +241,15 @@ class Session:
     def wait_active(self, window):
         return self.wait(f"{window} taking the keyboard",
                          lambda d: (d.state["active"] == window,
-                                    f"active {d.state['active']!r}"))
+                                    f"active {d.state['active']!r}"),
+                         message_ok=window == "QMessageBox")
 
     def expect_text(self, name, expected, window=None):
         def probe(d):
             w = d.find(name, window)
             return (w is not None and w.reachable and w.text == expected,
                     repr(w) if w else f"no {name}")
-        return self.wait(f"{name} showing {expected!r}", probe)
+        return self.wait(f"{name} showing {expected!r}", probe, answer=True)
 
     def expect_number(self, name, near, within, window=None):
         """A label showing one number (a unit or percent sign may follow)."""
@@ -236,13 +259,13 @@ class Session:
                 return False, repr(w) if w else f"no {name}"
             value = leading_number(w.text)
             return value is not None and abs(value - near) <= within, repr(w)
-        self.wait(f"{name} showing a number within {within} of {near}", probe)
+        self.wait(f"{name} showing a number within {within} of {near}", probe, answer=True)
 
     def expect_checked(self, name, checked=True):
         def probe(d):
             w = d.find(name)
             return w is not None and w.get("checked") == checked, repr(w)
-        self.wait(f"{name} {'on' if checked else 'off'}", probe)
+        self.wait(f"{name} {'on' if checked else 'off'}", probe, answer=True)
 
     def expect_focus(self, name):
         self.wait(f"the focus in {name}",
@@ -251,7 +274,8 @@ class Session:
     def expect_no_modal(self):
         self.wait("no modal window",
                   lambda d: (d.state["modal"] == "" and d.message() is None,
-                             f"modal {d.state['modal']!r}, message {d.message()!r}"))
+                             f"modal {d.state['modal']!r}, message {d.message()!r}"),
+                  message_ok=True)
 
     def expect_message(self, text):
         """The program's message box with exactly this text, modal, over the
@@ -259,7 +283,8 @@ class Session:
         button may show."""
         d = self.wait(f"the message box {text!r}",
                       lambda d: (d.message() == text and d.state["modal"] == "QMessageBox",
-                                 f"message {d.message()!r}, modal {d.state['modal']!r}"))
+                                 f"message {d.message()!r}, modal {d.state['modal']!r}"),
+                      message_ok=True)
         buttons = [w for w in d.widgets if w.window == "QMessageBox" and w.cls == "QPushButton"]
         if not buttons or any(b.get("icon") for b in buttons):
             raise Failure(f"expected the message box's buttons without icons, saw "
@@ -278,6 +303,7 @@ class Session:
 
     def click_at(self, x, y):
         self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+        self.sent_inputs += 1
 
     def click(self, name, window=None):
         w = self.widget(name, window)
@@ -291,6 +317,7 @@ class Session:
         if to:
             self.wait_active(to)
         self.xdotool("key", "--delay", "60", *keys)
+        self.sent_inputs += sum(len(k.split("+")) for k in keys)
 
     def type_into(self, name, text):
         self.click(name)
@@ -298,6 +325,7 @@ class Session:
         self.key("ctrl+a")
         if text:
             self.xdotool("type", "--delay", "40", "--", text)
+            self.sent_inputs += len(text)
         else:
             self.key("BackSpace")
         self.expect_text(name, text)
@@ -582,7 +610,7 @@ def calculators(s):
     s.click("Cmd_Severe")
     d = s.wait("the interpretation in a message box",
                lambda d: (d.message() is not None and d.state["modal"] == "QMessageBox",
-                          f"message {d.message()!r}"))
+                          f"message {d.message()!r}"), message_ok=True)
     answer = d.message()
     if "very unstable" not in answer.lower() or "7" not in answer:
         raise Failure(f"expected the Lifted Index -7 called very unstable, saw {answer!r}")

@@ -14,12 +14,21 @@
 // window (else the active one, else any), "trigger NAME" runs the menu item
 // of that object name. Each acts after the tick that read it, as a click
 // would, so a modal box it opens does not hold the next dump back.
+//
+// Two records need no polling from outside, which can miss a window shown
+// for only a second on a loaded machine. CIRRANOX_WINDOWS names a file that
+// gets a line as each window is shown or hidden, at that moment: the time in
+// ms since the epoch, "shown" or "hidden", the window's name and its kind
+// ("1700000000000 shown SplashScreen splash"). And the dump's state line
+// counts the key and button releases the program has taken from the window
+// system ("inputs"), so a drive knows when its presses have been handled.
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QAtomicInteger>
 #include <QByteArray>
 #include <QComboBox>
 #include <QDateTime>
@@ -49,6 +58,9 @@ namespace {
 constexpr int kIntervalMs = 100;
 // Rows of a list beyond this are off any screen this program opens.
 constexpr int kMaxListRows = 64;
+
+// Key and button releases taken from the window system so far.
+QAtomicInteger<qint64> inputs;
 
 QJsonObject geometryOf(const QRect& global)
 {
@@ -230,6 +242,7 @@ void dump(const QString& path, qint64 sequence)
         {QStringLiteral("modal"), describe(QApplication::activeModalWidget())},
         {QStringLiteral("popup"), describe(QApplication::activePopupWidget())},
         {QStringLiteral("focus"), describe(QApplication::focusWidget())},
+        {QStringLiteral("inputs"), inputs.loadRelaxed()},
     };
     out += QJsonDocument(state).toJson(QJsonDocument::Compact);
     out += '\n';
@@ -313,6 +326,7 @@ void leaveChildrenAlone()
 {
     qunsetenv("CIRRANOX_INSPECT");
     qunsetenv("CIRRANOX_DRIVE");
+    qunsetenv("CIRRANOX_WINDOWS");
     Dl_info self{};
     if (!dladdr(reinterpret_cast<void*>(&leaveChildrenAlone), &self) || !self.dli_fname)
         return;
@@ -327,17 +341,88 @@ void leaveChildrenAlone()
         qputenv("LD_PRELOAD", kept.join(':'));
 }
 
+const char* kindOf(const QWidget* window)
+{
+    switch (window->windowType()) {
+    case Qt::SplashScreen:
+        return "splash";
+    case Qt::Dialog:
+    case Qt::Sheet:
+        return "dialog";
+    case Qt::Popup:
+        return "popup";
+    case Qt::ToolTip:
+        return "tooltip";
+    default:
+        return "window";
+    }
+}
+
+// Sees every event the application hands out, and only looks.
+class Watcher final : public QObject
+{
+public:
+    Watcher(const QString& windowsPath, QObject* parent) : QObject(parent)
+    {
+        if (!windowsPath.isEmpty())
+            windows_ = std::fopen(QFile::encodeName(windowsPath).constData(), "a");
+    }
+    ~Watcher() override
+    {
+        if (windows_)
+            std::fclose(windows_);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonRelease:
+            // Once per release: a release passed on to a parent comes again.
+            if (event->spontaneous() && watched->isWindowType())
+                inputs.fetchAndAddRelaxed(1);
+            break;
+        case QEvent::Show:
+        case QEvent::Hide:
+            if (windows_ && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+                record(static_cast<QWidget*>(watched), event->type() == QEvent::Show);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void record(const QWidget* window, bool shown)
+    {
+        std::fprintf(windows_, "%lld %s %s %s\n",
+                     static_cast<long long>(QDateTime::currentMSecsSinceEpoch()),
+                     shown ? "shown" : "hidden", qPrintable(describe(window)), kindOf(window));
+        std::fflush(windows_);
+    }
+
+    std::FILE* windows_ = nullptr;
+};
+
 void startInspecting()
 {
     // Read once: this runs for every application object, and the program builds
     // a QCoreApplication for its command line before its QApplication.
     static const QString inspectPath = qEnvironmentVariable("CIRRANOX_INSPECT");
     static const QString drivePath = qEnvironmentVariable("CIRRANOX_DRIVE");
+    static const QString windowsPath = qEnvironmentVariable("CIRRANOX_WINDOWS");
     const QString path = inspectPath;
     const QString commands = drivePath;
-    if (path.isEmpty())
+    if (path.isEmpty() && windowsPath.isEmpty())
         return;
     leaveChildrenAlone();
+    // Now, not once the loop runs: the splash is shown before it does.
+    QCoreApplication::instance()->installEventFilter(
+        new Watcher(windowsPath, QCoreApplication::instance()));
+    if (path.isEmpty())
+        return;
     // The application is still being built here; start once its loop runs.
     QTimer::singleShot(0, QCoreApplication::instance(), [path, commands] {
         if (!qobject_cast<QApplication*>(QCoreApplication::instance()))

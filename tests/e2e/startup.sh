@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program on a real X display with a window manager: the splash comes
-# first and alone, the main window replaces it, a close request through the window manager
+# first and alone, the main window replaces it (as the program's own record of
+# the windows it shows says, written by the preloaded inspector), a close request through the window manager
 # ends the process, and the position is in the settings store afterwards.
 set -euo pipefail
 
@@ -34,43 +35,51 @@ inner() {
     }
     until_seen "window manager on the screen" wm_up >/dev/null
 
-    "$CIRRANOX_E2E_BIN" &
+    # The program's own record of the windows it shows, line by line as each
+    # is shown or hidden (see inspector.cpp): polling from outside can miss
+    # the splash's second on a loaded machine.
+    local record=$CIRRANOX_WINDOWS
+    LD_PRELOAD=$CIRRANOX_E2E_PRELOAD "$CIRRANOX_E2E_BIN" &
     app=$!
+    trap 'kill $wm 2>/dev/null || true; kill $app 2>/dev/null && wait $app 2>/dev/null || true' EXIT
     local start=$SECONDS
 
-    # Our visible windows of one type: the splash (SPLASH) or the main window
-    # (NORMAL). A window that is gone before its type is read is neither: the
-    # closing splash is never taken for the main window.
-    ours() {
+    main_in_record() { grep -m 1 ' shown MainForm ' "$record" 2>/dev/null || true; }
+    until_seen "main window" main_in_record >/dev/null
+    echo "windows as the program showed them:"
+    sed 's/^/    /' "$record"
+    # The splash comes first, alone, and is gone when the main window shows.
+    local first splash_shown main_shown
+    first=$(awk '$2 == "shown" { print $3; exit }' "$record")
+    [ "$first" = SplashScreen ] || { echo "FAIL: the first window shown was ${first:-none}, not the splash" >&2; exit 1; }
+    splash_shown=$(awk '$2 == "shown" && $3 == "SplashScreen" { print $1; exit }' "$record")
+    main_shown=$(awk '$2 == "shown" && $3 == "MainForm" { print $1; exit }' "$record")
+    # By the record's order, which is the order things happened in.
+    local hidden_at main_at
+    hidden_at=$(grep -n -m 1 ' hidden SplashScreen ' "$record" | cut -d: -f1)
+    main_at=$(grep -n -m 1 ' shown MainForm ' "$record" | cut -d: -f1)
+    [ -n "$hidden_at" ] && [ "$hidden_at" -lt "$main_at" ] ||
+        { echo "FAIL: the splash was still up when the main window showed" >&2; exit 1; }
+    echo "splash shown for $((main_shown - splash_shown)) ms before the main window"
+
+    # The main window on the X display, for the window manager to close.
+    # (Qt adds NORMAL to the splash's type as a fallback.)
+    first_main() {
         for w in $(xdotool search --onlyvisible --class cirranox 2>/dev/null); do
             local type
             type=$(xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null) || continue
-            case "$1:$type" in
-                SPLASH:*_NET_WM_WINDOW_TYPE_SPLASH*) echo "$w" ;;
-                MAIN:*_NET_WM_WINDOW_TYPE_SPLASH*) ;; # Qt adds NORMAL as a fallback
-                MAIN:*_NET_WM_WINDOW_TYPE_NORMAL*) echo "$w" ;;
+            case "$type" in
+                *_NET_WM_WINDOW_TYPE_SPLASH*) ;;
+                *_NET_WM_WINDOW_TYPE_NORMAL*) echo "$w"; return 0 ;;
             esac
         done
         return 0
     }
-    # The splash comes first, alone.
-    first_splash() {
-        [ -z "$(ours MAIN)" ] || { echo "FAIL: the main window showed before the splash" >&2; exit 1; }
-        ours SPLASH | head -n 1
-    }
-    until_seen "splash window" first_splash >/dev/null
-
-    # The main window is mapped only after the splash has handed over.
-    first_main() { ours MAIN | head -n 1; }
     local main
-    main=$(until_seen "main window" first_main)
+    main=$(until_seen "main window on the display" first_main)
     [ "$(xdotool getwindowname "$main")" = Cirranox ] || { echo "FAIL: the main window is not titled Cirranox"; exit 1; }
     local shown=$((SECONDS - start))
     echo "main window shown after ~${shown}s"
-    if [ -n "$(ours SPLASH)" ]; then
-        echo "FAIL: the splash is still up beside the main window"
-        exit 1
-    fi
 
     # Ask politely, as the close box does.
     wmctrl -i -c "$main"
@@ -96,6 +105,12 @@ xvfb=
 trap '[ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME="$work/config"
 export CIRRANOX_E2E_BIN="$bin"
+export CIRRANOX_WINDOWS="$work/windows"
+# The inspector, behind the sanitizer runtime when the program carries one:
+# that runtime insists on being loaded first.
+inspector=$(realpath "$2")
+asan=$(ldd "$bin" | awk '/libasan\.so/ { print $3 }')
+export CIRRANOX_E2E_PRELOAD="${asan:+$asan:}$inspector"
 # An X server of our own: it takes the first display number free and writes it
 # once it accepts clients, so parallel runs never meet on one display; it must
 # not reset when the last client leaves, or openbox may meet a display going away.

@@ -96,8 +96,8 @@ class WaylandSession(Session):
                 proc.kill()
                 proc.wait()
 
-    def wait(self, what, probe, timeout=STEP_LIMIT_S):
-        return super().wait(what, probe, timeout)
+    def wait(self, what, probe, timeout=STEP_LIMIT_S, **checks):
+        return super().wait(what, probe, timeout, **checks)
 
     def command(self, line):
         """One press for the inspector; the caller waits for what it does."""
@@ -106,7 +106,8 @@ class WaylandSession(Session):
             f.write(line + "\n")
         os.replace(temporary, self.drive_path)
         self.wait(f"the inspector taking {line!r}",
-                  lambda d: (not os.path.exists(self.drive_path), "not yet taken"))
+                  lambda d: (not os.path.exists(self.drive_path), "not yet taken"),
+                  message_ok=True)  # taken whatever is on screen
 
     def shot(self, label=None):
         if not self.args.shots or not label:
