@@ -86,6 +86,14 @@ bool sameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// The folder opened for reading, so the save can lock it; where its user may
+// not list it, only as a place (a save then goes ahead unlocked).
+UniqueFd openedFolder(int folder)
+{
+    UniqueFd opened(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return opened.valid() ? std::move(opened) : UniqueFd(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+}
+
 } // namespace
 
 StorePlace openStorePlace(const QString& home, QByteArrayView folderName, QByteArrayView fileName,
@@ -134,7 +142,7 @@ StorePlace openStorePlace(const QString& home, QByteArrayView folderName, QByteA
         if (!fd.valid() && errno == ENOENT && last) {
             StorePlace place;
             place.state = StorePlace::State::Missing;
-            place.folder = UniqueFd(::openat(here, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            place.folder = openedFolder(here);
             place.name = step.name;
             place.throughLink = fileIsLink;
             if (!place.folder.valid())
@@ -189,7 +197,7 @@ StorePlace openStorePlace(const QString& home, QByteArrayView folderName, QByteA
             continue;
         }
         StorePlace place;
-        place.folder = UniqueFd(::openat(here, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        place.folder = openedFolder(here);
         place.name = step.name;
         place.throughLink = fileIsLink;
         if (!place.folder.valid() || !S_ISREG(st.st_mode))
