@@ -19,6 +19,7 @@ namespace cirranox {
 
 namespace {
 
+#ifdef Q_OS_UNIX
 constexpr QLatin1StringView kOrganization{"Cirranox"};
 
 QString filePath(const QString& home)
@@ -26,7 +27,6 @@ QString filePath(const QString& home)
     return home + u'/' + kOrganization + u'/' + settings::kApplication + QStringLiteral(".conf");
 }
 
-#ifdef Q_OS_UNIX
 QByteArray folderName()
 {
     return QByteArray(kOrganization.data(), kOrganization.size());
@@ -138,7 +138,7 @@ bool renameInto(int folder, const QByteArray& from, const QByteArray& to, bool o
 {
     if (over)
         return ::renameat(folder, from.constData(), folder, to.constData()) == 0;
-    return ::renameat2(folder, from.constData(), folder, to.constData(), RENAME_NOREPLACE) == 0;
+    return moveWithoutReplacing(folder, from, to);
 }
 
 // `bytes` in place of the file `name` in `folder` in one step: written in

@@ -35,8 +35,8 @@ public:
 
 private:
     std::optional<QString> home_;
-    QByteArray fdFolder_;
-    mutable bool told_ = false; // a refusal said on stderr
+    [[maybe_unused]] QByteArray fdFolder_;
+    [[maybe_unused]] mutable bool told_ = false; // a refusal said on stderr
 };
 
 } // namespace cirranox

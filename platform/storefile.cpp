@@ -86,6 +86,14 @@ bool sameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// The folder opened for reading, so the save can lock it; where its user may
+// not list it, only as a place (a save then goes ahead unlocked).
+UniqueFd openedFolder(int folder)
+{
+    UniqueFd opened(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return opened.valid() ? std::move(opened) : UniqueFd(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+}
+
 } // namespace
 
 StorePlace openStorePlace(const QString& home, QByteArrayView folderName, QByteArrayView fileName,
@@ -134,7 +142,7 @@ StorePlace openStorePlace(const QString& home, QByteArrayView folderName, QByteA
         if (!fd.valid() && errno == ENOENT && last) {
             StorePlace place;
             place.state = StorePlace::State::Missing;
-            place.folder = UniqueFd(::openat(here, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            place.folder = openedFolder(here);
             place.name = step.name;
             place.throughLink = fileIsLink;
             if (!place.folder.valid())
@@ -189,7 +197,7 @@ StorePlace openStorePlace(const QString& home, QByteArrayView folderName, QByteA
             continue;
         }
         StorePlace place;
-        place.folder = UniqueFd(::openat(here, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        place.folder = openedFolder(here);
         place.name = step.name;
         place.throughLink = fileIsLink;
         if (!place.folder.valid() || !S_ISREG(st.st_mode))
@@ -215,6 +223,20 @@ void removeMadeFolders(std::vector<MadeFolder>& made)
     made.clear();
 }
 
+bool moveWithoutReplacing(int folder, const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(folder, from.constData(), folder, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the flag: a second name, never over another
+    // file, then the first one goes.
+    if (::linkat(folder, from.constData(), folder, to.constData(), 0) != 0)
+        return false;
+    ::unlinkat(folder, from.constData(), 0);
+    return true;
+}
+
 QByteArray setStoreFileAside(const StorePlace& place)
 {
     const int folder = place.folder.get();
@@ -222,8 +244,7 @@ QByteArray setStoreFileAside(const StorePlace& place)
         const QByteArray aside = place.name +
                                  QByteArray(kSetAsideSuffix.data(), kSetAsideSuffix.size()) +
                                  (n == 1 ? QByteArray() : '-' + QByteArray::number(n));
-        if (::renameat2(folder, place.name.constData(), folder, aside.constData(),
-                        RENAME_NOREPLACE) != 0) {
+        if (!moveWithoutReplacing(folder, place.name, aside)) {
             if (errno == EEXIST)
                 continue;
             return {}; // the folder refuses, not the name
@@ -234,7 +255,7 @@ QByteArray setStoreFileAside(const StorePlace& place)
         if (::fstatat(folder, aside.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
             sameFile(st, place.st))
             return aside;
-        ::renameat2(folder, aside.constData(), folder, place.name.constData(), RENAME_NOREPLACE);
+        moveWithoutReplacing(folder, aside, place.name);
         return {};
     }
     return {};

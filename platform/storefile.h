@@ -92,6 +92,10 @@ StorePlace openStorePlace(const QString& home, QByteArrayView folderName, QByteA
 // Removes the folders in `made`, the last made first.
 void removeMadeFolders(std::vector<MadeFolder>& made);
 
+// Renames `from` to `to` in `folder`, never over a file already there (a
+// file system without RENAME_NOREPLACE gets a hard link and an unlink).
+bool moveWithoutReplacing(int folder, const QByteArray& from, const QByteArray& to);
+
 // Renames the place's file to the first free "<name>.too-large",
 // "<name>.too-large-2", ... in its folder, never over another file, and only
 // the very file that was opened. The new name, or an empty text if it stayed.

@@ -147,8 +147,7 @@ public:
     {
         if (::geteuid() != 0)
             return;
-        QTemporaryDir probeFolder;
-        const QByteArray probe = QFile::encodeName(probeFolder.filePath("probe"));
+        const QByteArray probe = QFile::encodeName(probeFolder_.filePath("probe"));
         const int made = ::open(probe.constData(), O_WRONLY | O_CREAT, 0600);
         if (made < 0)
             return;
@@ -182,6 +181,8 @@ private:
         [[maybe_unused]] const int ids =
             ::seteuid(0) + ::setegid(0) + ::setgroups(groups_.size(), groups_.data());
     }
+    // Root's, so it goes only once root is back.
+    QTemporaryDir probeFolder_;
     std::vector<gid_t> groups_;
     bool active_ = false;
 };
@@ -806,6 +807,8 @@ void TestSettingsStore::anotherUserSavesOnlyTheirOwn_data()
     QTest::addColumn<QString>("layout");
     QTest::newRow("their own linked dotfiles are read and written through") << "dotfiles";
     QTest::newRow("a first file is theirs") << "first file";
+    // Write and search, but no listing: the save cannot lock it, and still saves.
+    QTest::newRow("a folder of theirs they may not list") << "unlisted folder";
     // Before, the rename made it the saver's.
     QTest::newRow("a file of a third user in their folder is left alone, though they may write it")
         << "a third user's file";
@@ -831,7 +834,7 @@ void TestSettingsStore::anotherUserSavesOnlyTheirOwn()
                             dotfiles + "/config/Cirranox/Vantorel.conf"));
     } else {
         QVERIFY(QDir().mkpath(home + "/.config/Cirranox"));
-        if (layout == "a third user's file")
+        if (layout == "a third user's file" || layout == "unlisted folder")
             writeRaw("[Options]\nvantoreltop=900\n", target);
     }
     QDirIterator it(home, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
@@ -845,6 +848,8 @@ void TestSettingsStore::anotherUserSavesOnlyTheirOwn()
     }
     if (!given)
         QSKIP("needs root, to act as another user");
+    if (layout == "unlisted folder")
+        QCOMPARE(::chmod(QFile::encodeName(home + "/.config/Cirranox").constData(), 0300), 0);
     const QByteArray was = readRaw(target);
     bool written = false;
     {
