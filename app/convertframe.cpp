@@ -5,6 +5,7 @@
 #include "accessibility.h"
 #include "colours.h"
 #include "copyanswer.h"
+#include "refusal.h"
 #include "style.h"
 
 #include "platform/platform.h"
@@ -213,19 +214,18 @@ void ConvertFrame::convert()
 {
     const QString text = ui->inp->text();
     if (text.isEmpty()) {
-        platform().showMessage(this, kEmptyMessage);
-        ui->inp->setFocus();
+        refuse(platform(), this, ui->inp, kEmptyMessage);
         return;
     }
     const NumberReading reading = platform().readNumber(text);
     const std::optional<double> x = reading.value;
     if (reading.problem == NumberReading::Problem::NotANumber) {
-        platform().showMessage(this, kInvalidMessage);
+        refuse(platform(), this, ui->inp, kInvalidMessage);
         return;
     }
     if (!x) {
-        platform().showMessage(this,
-                               numberProblemMessage(reading, tr("value"), platform().locale()));
+        refuse(platform(), this, ui->inp,
+               numberProblemMessage(reading, tr("value"), platform().locale()));
         return;
     }
     const int id = options_->checkedId();
@@ -250,17 +250,17 @@ void ConvertFrame::convert()
         break;
     case S::NoCompassPoint:
         // As the other input errors: a message, and the frame keeps what it shows.
-        platform().showMessage(this, kBearingMessage);
+        refuse(platform(), this, ui->inp, kBearingMessage);
         break;
     case S::TooLarge:
-        platform().showMessage(this, kTooLargeMessage);
+        refuse(platform(), this, ui->inp, kTooLargeMessage);
         break;
     case S::BelowAbsoluteZero:
-        platform().showMessage(
-            this, tr("The temperature cannot be below absolute zero, %1 %2.")
-                      .arg(formatNumberBrief(absoluteZero(*inputScale(kind.id)),
-                                             NumberPattern::TwoDecimals, platform().locale()),
-                           fromUtf8(kind.inputUnit)));
+        refuse(platform(), this, ui->inp,
+               tr("The temperature cannot be below absolute zero, %1 %2.")
+                   .arg(formatNumberBrief(absoluteZero(*inputScale(kind.id)),
+                                          NumberPattern::TwoDecimals, platform().locale()),
+                        fromUtf8(kind.inputUnit)));
         break;
     }
 }

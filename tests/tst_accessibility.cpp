@@ -177,6 +177,16 @@ void TestAccessibility::resultsReadWithTheirValue_data()
         << 9 << QStringList{"txtDry=20", "txtWet=13.6", "txtPressure=25", "Command6"} << "lblDew1"
         << name << "Frost point temperature: -14.0 °F"
         << "Relative humidity: 16 %; Frost point temperature: -14.0 °F";
+    // A switch of units keeps the inputs, now in the other scale: the answer
+    // goes, with nothing more to say.
+    QTest::newRow("relative humidity gone with a switch to °C")
+        << 8 << QStringList{"txtRHTemp=70", "txtRHDew=50", "ResetRH", "optC1"} << "lblRH" << name
+        << "Relative humidity"
+        << "Relative humidity: 49 %";
+    QTest::newRow("moisture answers gone with a switch to millibars")
+        << 9 << QStringList{"txtDry=80", "txtWet=70", "txtPressure=29.92", "Command6", "optC2"}
+        << "lblDew1" << name << "Dewpoint temperature"
+        << "Relative humidity: 61 %; Dewpoint temperature: 65.2 °F";
     QTest::newRow("converted output")
         << 1 << QStringList{"fc", "inp=212", "Command2"} << "outp" << value << "100.0"
         << "Output: 100.0 °C";

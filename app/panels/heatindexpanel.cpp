@@ -105,15 +105,15 @@ void HeatIndexPanel::calculate()
         const Limits t = airTemperatureLimits(units);
         switch (hi.why()) {
         case HeatIndexWhy::HumidityOutOfRange:
-            platform().showMessage(
-                this, tr("The relative humidity must be from %1 to %2 %.")
-                          .arg(bound(heatindex::kMinHumidity), bound(heatindex::kMaxHumidity)));
+            refuse(ui->RH,
+                   tr("The relative humidity must be from %1 to %2 %.")
+                       .arg(bound(heatindex::kMinHumidity), bound(heatindex::kMaxHumidity)));
             break;
         case HeatIndexWhy::TemperatureOutOfRange:
-            platform().showMessage(
-                this, tr("The heat index is given only for temperatures from %1 to %2 %3.")
-                          .arg(bound(t.min), bound(t.max), unit));
+            refuse(ui->temp, tr("The heat index is given only for temperatures from %1 to %2 %3.")
+                                 .arg(bound(t.min), bound(t.max), unit));
             break;
+        // Neither reading alone is wrong: the focus stays where it was.
         case HeatIndexWhy::BeyondChart:
             platform().showMessage(
                 this, tr("These readings are beyond the heat index chart, which ends at %1 %2; "

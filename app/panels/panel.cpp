@@ -1,6 +1,7 @@
 #include "panel.h"
 
 #include "app/colours.h"
+#include "app/refusal.h"
 #include "platform/platform.h"
 
 #include <QAbstractButton>
@@ -22,16 +23,21 @@ void Panel::showUnit(QLabel* unitLabel, QLineEdit* box, const QString& unit)
     box->setAccessibleDescription(unit);
 }
 
-std::optional<double> Panel::reading(const QLineEdit* box, const QString& what)
+std::optional<double> Panel::reading(QLineEdit* box, const QString& what)
 {
     if (box->text().isEmpty()) {
-        platform().showMessage(this, tr("Please type the %1.").arg(what));
+        refuse(box, tr("Please type the %1.").arg(what));
         return std::nullopt;
     }
     const NumberReading number = platform().readNumber(box->text());
     if (!number.value)
-        platform().showMessage(this, numberProblemMessage(number, what, platform().locale()));
+        refuse(box, numberProblemMessage(number, what, platform().locale()));
     return number.value;
+}
+
+void Panel::refuse(QWidget* box, const QString& message)
+{
+    cirranox::refuse(platform(), this, box, message);
 }
 
 void Panel::keepColour(std::initializer_list<QLabel*> labels, const QColor& colour)

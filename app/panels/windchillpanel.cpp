@@ -87,7 +87,7 @@ void WindChillPanel::calculate()
                       .arg(bound(ends.min), bound(ends.max), tempUnit)
                 : tr("Wind chill is defined only for wind speeds above %1 and up to %2 %3.")
                       .arg(bound(ends.min), bound(ends.max), windUnit);
-        platform().showMessage(this, text);
+        refuse(temperatureOff ? ui->temperature : ui->windspeed, text);
         return;
     }
     showValue(ui->windchill,

@@ -154,14 +154,14 @@ void ZoneClockPanel::convertMapTime()
 {
     if (!pickedZone().isValid()) {
         clearMapTime();
-        platform().showMessage(this, tr("Please pick your time zone first."));
+        refuse(ui->cmbZones, tr("Please pick your time zone first."));
         return;
     }
     const std::optional<QTime> utc = parseMapTime(ui->txtZulu->text());
     if (!utc) {
         clearMapTime();
-        platform().showMessage(
-            this, tr("Please enter the map time in UTC as hours and minutes, such as 1800Z."));
+        refuse(ui->txtZulu,
+               tr("Please enter the map time in UTC as hours and minutes, such as 1800Z."));
         return;
     }
     const QDateTime now = platform().currentInstant();
