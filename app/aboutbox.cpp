@@ -41,6 +41,10 @@ AboutBox::AboutBox(Platform& platform, QWidget* parent)
                           ui->Lbl_Microsoft, ui->Label1})
         if (!label->text().trimmed().isEmpty())
             label->setFocusPolicy(Qt::TabFocus);
+    // A reader's summary of the window on opening leaves out texts of fewer
+    // than three words; the version says whose it is.
+    ui->Lbl_Version->setAccessibleName(
+        tr("%1 %2").arg(ui->Lbl_IconWorks->text(), ui->Lbl_Version->text().trimmed()));
     move(centredPosition(platform.screenSizeTwips(), frameGeometry().size()));
 }
 

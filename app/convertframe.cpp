@@ -267,8 +267,10 @@ void ConvertFrame::convert()
 
 void ConvertFrame::showConversion(const ConversionKind& kind)
 {
-    ui->inunit->setText(fromUtf8(kind.inputUnit));
-    ui->outunit->setText(fromUtf8(kind.outputUnit));
+    showText(ui->inunit, fromUtf8(kind.inputUnit));
+    showText(ui->outunit, fromUtf8(kind.outputUnit));
+    // As the calculator boxes give theirs, the Input gives its unit.
+    ui->inp->setAccessibleDescription(ui->inunit->text());
     // The kind may have been chosen on another tab; say which one ran.
     const QString to = kind.outputUnit.empty() ? tr("compass point") : fromUtf8(kind.outputUnit);
     ui->outp->setAccessibleDescription(tr("%1 to %2").arg(fromUtf8(kind.inputUnit), to));
@@ -282,12 +284,15 @@ void ConvertFrame::reset()
 
 void ConvertFrame::clear()
 {
-    ui->inp->clear();
-    ui->outp->clear();
-    if (!ui->outp->accessibleDescription().isEmpty())
-        ui->outp->setAccessibleDescription(QString());
-    ui->inunit->clear();
-    ui->outunit->clear();
+    // Not clear(), which selects all to delete it: a reader hears "selection
+    // deleted" on every change of tab.
+    ui->inp->setText(QString());
+    ui->outp->setText(QString());
+    for (QLineEdit* box : {ui->inp, ui->outp})
+        if (!box->accessibleDescription().isEmpty())
+            box->setAccessibleDescription(QString());
+    showText(ui->inunit, QString());
+    showText(ui->outunit, QString());
 }
 
 } // namespace cirranox

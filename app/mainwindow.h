@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
 
 #include <memory>
 
@@ -86,6 +87,9 @@ private:
     void showSpotting();
     void showTropical();
     void showAbout();
+    // After a window opened from the menus: the focus back on the control
+    // that had it before the menus.
+    void giveFocusBack();
 
     // The two rule lines span the outer width.
     void stretchRules();
@@ -99,6 +103,7 @@ private:
     std::unique_ptr<Ui::MainForm> ui;
     MainMenu menu_;
     QPoint normalPosition_;
+    QPointer<QWidget> lastFocus_;
     bool shuttingDown_ = false;
 };
 

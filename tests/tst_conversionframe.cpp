@@ -329,16 +329,14 @@ void TestConversionFrame::badInput_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<bool>("focusToInput");
     // clang-format off
-    QTest::newRow("empty") << "" << "Please enter a value before hitting the Convert Button!"
-                           << true;
-    QTest::newRow("a single blank") << " " << "Please enter a valid number!" << false;
-    QTest::newRow("a word") << "warm" << "Please enter a valid number!" << false;
+    QTest::newRow("empty") << "" << "Please enter a value before hitting the Convert Button!";
+    QTest::newRow("a single blank") << " " << "Please enter a valid number!";
+    QTest::newRow("a word") << "warm" << "Please enter a valid number!";
     QTest::newRow("white space only: tab and no-break space")
-        << QString::fromUtf16(u"\t\u00a0") << "Please enter a valid number!" << false;
-    QTest::newRow("a space inside a number") << "10 13" << "Please enter a valid number!" << false;
-    QTest::newRow("two points") << "1.2.3" << "Please enter a valid number!" << false;
+        << QString::fromUtf16(u"\t\u00a0") << "Please enter a valid number!";
+    QTest::newRow("a space inside a number") << "10 13" << "Please enter a valid number!";
+    QTest::newRow("two points") << "1.2.3" << "Please enter a valid number!";
     // clang-format on
 }
 
@@ -346,7 +344,6 @@ void TestConversionFrame::badInput()
 {
     QFETCH(QString, text);
     QFETCH(QString, message);
-    QFETCH(bool, focusToInput);
     Window win;
     QVERIFY(win.ready());
     win.pick(2, "mbin");
@@ -359,8 +356,9 @@ void TestConversionFrame::badInput()
     QTest::mouseClick(convert, Qt::LeftButton);
     QCOMPARE(win.platform.messages, QStringList{message});
     QCOMPARE(win.frame(), QStringList({text, "29.92", "mb", "in of Hg"}));
-    QCOMPARE(QApplication::focusWidget(),
-             focusToInput ? static_cast<QWidget*>(win.inp()) : static_cast<QWidget*>(convert));
+    // The refused text waits in the Input, selected, to be typed over.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(win.inp()));
+    QCOMPARE(win.inp()->selectedText(), text);
     QCOMPARE(win.selected(), QStringList{"mbin"});
 }
 

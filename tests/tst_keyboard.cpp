@@ -85,6 +85,9 @@ private Q_SLOTS:
     void messageTextCanBeSelected();
     void refusedBoxHasTheFocusSelected_data();
     void refusedBoxHasTheFocusSelected();
+    void copyMenuOpensFromTheKeyboard_data();
+    void copyMenuOpensFromTheKeyboard();
+    void focusComesBackAfterTheMenus();
 };
 
 void TestKeyboard::everyBoxAndResultSaysWhatItIs_data()
@@ -399,6 +402,82 @@ void TestKeyboard::refusedBoxHasTheFocusSelected()
     // Its text selected, so what is typed next replaces it.
     if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
         QCOMPARE(box->selectedText(), box->text());
+}
+
+void TestKeyboard::copyMenuOpensFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("shiftF10"); // or the Menu key
+    QTest::addColumn<QString>("copied");
+    const QStringList windChill{"windspeed=20", "temperature=10", "Command4"};
+    const QStringList output{"fc", "inp=212", "Command2"};
+    QTest::newRow("Menu key on a result label")
+        << 5 << windChill << "windchill" << false << "-8.9 °F";
+    QTest::newRow("Shift+F10 on a result label")
+        << 5 << windChill << "windchill" << true << "-8.9 °F";
+    QTest::newRow("Menu key on the Output") << 1 << output << "outp" << false << "100.0 °C";
+    QTest::newRow("Shift+F10 on the Output") << 1 << output << "outp" << true << "100.0 °C";
+}
+
+void TestKeyboard::copyMenuOpensFromTheKeyboard()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, result);
+    QFETCH(bool, shiftF10);
+    QFETCH(QString, copied);
+    FakePlatform platform;
+    MainWindow w(platform);
+    w.load();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.tabs()->selectByUser(tab - 1);
+    run(w, steps);
+    auto* answer = child<QWidget>(&w, qPrintable(result));
+    answer->setFocus(Qt::TabFocusReason);
+    // Through the window, as the desktop delivers them: X's Menu key comes as
+    // a keyboard request for a context menu, which goes to the focus.
+    if (shiftF10) {
+        QTest::keyClick(w.windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+        QCoreApplication::sendEvent(w.windowHandle(), &request);
+    }
+    auto* menu = answer->findChild<QMenu*>(QStringLiteral("copyMenu"));
+    QVERIFY(menu);
+    QVERIFY(menu->isVisible());
+    // Its first item current, so a screen reader says it and Enter takes it.
+    QVERIFY(menu->activeAction());
+    QCOMPARE(menu->activeAction()->objectName(), QString("copyAnswer"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(menu, Qt::Key_Return);
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+}
+
+void TestKeyboard::focusComesBackAfterTheMenus()
+{
+    // Alt+F, Escape leaves the bar in charge of the keys; Alt+F, Options from
+    // there, then Escape: the control that had the focus has it again.
+    FakePlatform platform;
+    platform.onModal = [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); };
+    MainWindow w(platform);
+    w.load();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* inp = child<QLineEdit>(&w, "inp");
+    inp->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.windowHandle(), Qt::Key_F, Qt::AltModifier);
+    QVERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QVERIFY(!QApplication::activePopupWidget());
+    QTest::keyClick(w.windowHandle(), Qt::Key_F, Qt::AltModifier);
+    QVERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_O);
+    QCOMPARE(platform.modalsShown.size(), 1);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(inp));
 }
 
 CIRRANOX_UI_TEST_MAIN(TestKeyboard)

@@ -27,8 +27,9 @@ HeatIndexPanel::HeatIndexPanel(QWidget* parent) : Panel(parent), ui(new Ui::Heat
     ui->Label6->setBuddy(ui->RH);
     ui->Label7->setBuddy(ui->temp);
     ui->RH->setAccessibleDescription(ui->Label5->text());
-    readAsValue(ui->outf, ui->optf);
-    readAsValue(ui->outc, ui->optc);
+    // "Heat Index:" captions both rows.
+    readAsValue(ui->outf, ui->Label1, ui->optf);
+    readAsValue(ui->outc, ui->Label1, ui->optc);
     makeCopyable(ui->outf, ui->Label8);
     makeCopyable(ui->outc, ui->Label9);
 
@@ -41,22 +42,22 @@ HeatIndexPanel::HeatIndexPanel(QWidget* parent) : Panel(parent), ui(new Ui::Heat
 
 HeatIndexPanel::~HeatIndexPanel() = default;
 
-void HeatIndexPanel::setRisk(QLabel* marker, QLabel* result, const HeatRisk* risk)
+void HeatIndexPanel::setRisk(QLabel* marker, const HeatRisk* risk)
 {
     const QString advice = risk ? QString::fromUtf8(risk->advice) : QString();
-    marker->setText(risk ? QString::fromUtf8(risk->marker) : QString());
+    showText(marker, risk ? QString::fromUtf8(risk->marker) : QString());
     marker->setToolTip(advice);
-    marker->setAccessibleName(risk ? QString::fromUtf8(risk->name) : QString());
-    // A result reached by Tab reads the advice after its value.
-    result->setAccessibleDescription(advice);
+    // The result reads the advice, which names the level, after its value:
+    // a reader says a label's name on focus, not always its description.
+    marker->setAccessibleName(advice);
 }
 
 void HeatIndexPanel::showFahrenheit()
 {
     showValue(ui->outc, QString());
     showValue(ui->outf, QString());
-    setRisk(ui->optc, ui->outc, nullptr);
-    setRisk(ui->optf, ui->outf, nullptr);
+    setRisk(ui->optc, nullptr);
+    setRisk(ui->optf, nullptr);
     showUnit(ui->tempunit, ui->temp, unitText(Scale::Fahrenheit));
 }
 
@@ -64,8 +65,8 @@ void HeatIndexPanel::showCelsius()
 {
     showValue(ui->outf, QString());
     showValue(ui->outc, QString());
-    setRisk(ui->optf, ui->outf, nullptr);
-    setRisk(ui->optc, ui->outc, nullptr);
+    setRisk(ui->optf, nullptr);
+    setRisk(ui->optc, nullptr);
     showUnit(ui->tempunit, ui->temp, unitText(Scale::Celsius));
 }
 
@@ -80,8 +81,8 @@ void HeatIndexPanel::clearResults()
 {
     showValue(ui->outf, QString());
     showValue(ui->outc, QString());
-    setRisk(ui->optf, ui->outf, nullptr);
-    setRisk(ui->optc, ui->outc, nullptr);
+    setRisk(ui->optf, nullptr);
+    setRisk(ui->optc, nullptr);
 }
 
 void HeatIndexPanel::calculate()
@@ -126,8 +127,8 @@ void HeatIndexPanel::calculate()
     // The units stand in their own labels beside the two results; the mark
     // is read on the number as shown, and set first: both rows read it.
     const HeatRisk* risk = heatRisk(roundedAsShown(hi.value(), NumberPattern::OneDecimal));
-    setRisk(ui->optf, ui->outf, risk);
-    setRisk(ui->optc, ui->outc, risk);
+    setRisk(ui->optf, risk);
+    setRisk(ui->optc, risk);
     showValue(ui->outf, platform().format(hi.value(), NumberPattern::OneDecimal), false);
     showValue(ui->outc,
               platform().format(fahrenheitToCelsius(hi.value()), NumberPattern::OneDecimal), false);

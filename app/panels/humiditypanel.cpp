@@ -19,7 +19,7 @@ HumidityPanel::HumidityPanel(QWidget* parent) : Panel(parent), ui(new Ui::Humidi
     ui->setupUi(this);
     ui->Label20->setBuddy(ui->txtRHTemp);
     ui->Label21->setBuddy(ui->txtRHDew);
-    readAsValue(ui->lblRH);
+    readAsValue(ui->lblRH, ui->Label22);
     makeCopyable(ui->lblRH);
     for (QLabel* label : findChildren<QLabel*>())
         label->setFont(captionFont(9));

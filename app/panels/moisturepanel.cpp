@@ -32,8 +32,8 @@ MoisturePanel::MoisturePanel(QWidget* parent) : Panel(parent), ui(new Ui::Moistu
     ui->Label32->setBuddy(ui->txtDry);
     ui->Label31->setBuddy(ui->txtWet);
     ui->Label23->setBuddy(ui->txtPressure);
-    readAsValue(ui->lblRel);
-    readAsValue(ui->lblDew1);
+    readAsValue(ui->lblRel, ui->Label30);
+    readAsValue(ui->lblDew1, ui->Label26);
     dewpointCaption_ = ui->Label26->text();
     dewpointName_ = ui->lblDew1->accessibleName();
     ui->lblRel->setToolTip(tr("Relative humidity over water, the WMO's rule; older °C tables, such "
@@ -80,7 +80,7 @@ void MoisturePanel::showPointKind(bool frostPoint)
 {
     // Below freezing the tables print the frost point: the caption, and what a
     // screen reader says with the value, name the one shown.
-    ui->Label26->setText(frostPoint ? tr("Frost Point:") : dewpointCaption_);
+    showText(ui->Label26, frostPoint ? tr("Frost Point:") : dewpointCaption_);
     ui->lblDew1->setAccessibleName(frostPoint ? tr("Frost point temperature") : dewpointName_);
     ui->lblDew1->setToolTip(
         frostPoint ? tr("Where this air's vapour would saturate over ice, as the tables print it.")

@@ -1,5 +1,6 @@
 #include "panel.h"
 
+#include "app/accessibility.h"
 #include "app/colours.h"
 #include "app/refusal.h"
 #include "platform/platform.h"
@@ -19,7 +20,7 @@ Panel::Panel(QWidget* parent) : QWidget(parent)
 
 void Panel::showUnit(QLabel* unitLabel, QLineEdit* box, const QString& unit)
 {
-    unitLabel->setText(unit);
+    showText(unitLabel, unit);
     box->setAccessibleDescription(unit);
 }
 

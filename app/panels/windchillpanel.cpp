@@ -27,7 +27,7 @@ WindChillPanel::WindChillPanel(QWidget* parent) : Panel(parent), ui(new Ui::Wind
     ui->tunit->setText(QStringLiteral(" "));
     ui->Label2->setBuddy(ui->windspeed);
     ui->Label12->setBuddy(ui->temperature);
-    readAsValue(ui->windchill);
+    readAsValue(ui->windchill, ui->Label13);
     makeCopyable(ui->windchill);
 
     whenChosen(ui->FOption, [this] { showFahrenheit(); });

@@ -27,17 +27,16 @@ ZoneClockPanel::ZoneClockPanel(QWidget* parent)
     ui->cmbZones->addItem(QString(), QByteArray(settings::kComputerZone.latin1()));
     ui->cmbZones->setCurrentIndex(-1); // nothing picked until the user picks
     ui->Label18->setBuddy(ui->cmbZones);
-    speakChoices(ui->cmbZones); // the zone decides every map time
     ui->Label19->setBuddy(ui->txtZulu);
     ui->txtZulu->setAccessibleDescription(ui->Label27->text());
     // The clocks are read when reached, never announced: they change twice a
     // second. Behind another tab or minimized they stand still, so a reading
     // brings them up to the second first.
-    readAsValue(ui->lblLocal);
-    readAsValue(ui->lblUTC);
+    readAsValue(ui->lblLocal, ui->Label3);
+    readAsValue(ui->lblUTC, ui->Label4);
     refreshBeforeReading(ui->lblLocal, this, [this] { showTime(); });
     refreshBeforeReading(ui->lblUTC, this, [this] { showTime(); });
-    readAsValue(ui->lblmap);
+    readAsValue(ui->lblmap, ui->Label28);
     for (QLabel* shown : {ui->lblLocal, ui->lblUTC, ui->lblmap})
         makeCopyable(shown);
 
@@ -45,6 +44,9 @@ ZoneClockPanel::ZoneClockPanel(QWidget* parent)
     timetimer->setInterval(kTickMs);
     connect(timetimer, &QTimer::timeout, this, &ZoneClockPanel::showTime);
     connect(ui->cmbZones, &QComboBox::currentIndexChanged, this, &ZoneClockPanel::zonePicked);
+    // The zone decides every map time: a new one is said with the map time
+    // it gives, worked out by then.
+    speakChoices(ui->cmbZones, [this] { return mapInstant_ ? spokenName(ui->lblmap) : QString(); });
     // A pick by the user is remembered; one restored from the store is not written back.
     connect(ui->cmbZones, &QComboBox::activated, this, [this] {
         platform().writeSetting(settings::kTimeZone, ui->cmbZones->currentData().toString());
@@ -101,17 +103,17 @@ void ZoneClockPanel::showTime()
     if (ui->cmbZones->itemText(computerItem()) != computerName) {
         ui->cmbZones->setItemText(computerItem(), computerName);
         if (ui->cmbZones->currentIndex() == computerItem())
-            followZone(now);
+            followZone(now, true);
     }
 
     if (!pickedZone().isValid())
         return; // lblUTC stays empty until a zone is picked
     ui->lblUTC->setText(utcClockText(now, platform().locale()));
     if (!period_.contains(now))
-        followZone(now); // a change-over passed
+        followZone(now, true); // a change-over passed
 }
 
-void ZoneClockPanel::followZone(const QDateTime& now)
+void ZoneClockPanel::followZone(const QDateTime& now, bool announceIt)
 {
     const QTimeZone zone = pickedZone();
     period_ = zonePeriod(zone, now);
@@ -123,10 +125,12 @@ void ZoneClockPanel::followZone(const QDateTime& now)
         keeps ? QString() : tr("%1 has no daylight saving time.").arg(ui->cmbZones->currentText());
     ui->chkSavings->setToolTip(why);
     ui->chkSavings->setAccessibleDescription(why);
+    // Tab passes the greyed box by; the list before it gives the reason.
+    ui->cmbZones->setAccessibleDescription(why);
     // The computer's zone may be named past the list's edge.
     ui->cmbZones->setToolTip(
         ui->cmbZones->currentIndex() == computerItem() ? ui->cmbZones->currentText() : QString());
-    renewMapTime();
+    renewMapTime(announceIt);
 }
 
 void ZoneClockPanel::zonePicked(int index)
@@ -140,7 +144,7 @@ void ZoneClockPanel::zonePicked(int index)
 void ZoneClockPanel::boxSetByHand()
 {
     boxByHand_ = true;
-    renewMapTime();
+    renewMapTime(true);
 }
 
 void ZoneClockPanel::pickStoredZone(const QString& stored)
@@ -171,10 +175,15 @@ void ZoneClockPanel::convertMapTime()
     showMapTime(true);
 }
 
-void ZoneClockPanel::renewMapTime()
+void ZoneClockPanel::renewMapTime(bool announceIt)
 {
-    if (mapInstant_)
-        showMapTime(false);
+    if (!mapInstant_)
+        return;
+    const QString before = spokenName(ui->lblmap);
+    showMapTime(false);
+    const QString after = spokenName(ui->lblmap);
+    if (announceIt && after != before)
+        announce(ui->lblmap, after);
 }
 
 void ZoneClockPanel::showMapTime(bool announceIt)
