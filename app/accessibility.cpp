@@ -77,9 +77,13 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        // Nothing to say, or said already in another label's name.
+        // Said already in another label's name, or a blank that only holds
+        // a place. A label that is empty for now stays: a reader that once
+        // found a label not visible keeps it so, and flat review would skip
+        // the unit that later shows there.
+        const QString shown = label()->text();
         if (label()->property(kSaidWithValue).toBool() ||
-            text(QAccessible::Name).trimmed().isEmpty())
+            (!shown.isEmpty() && text(QAccessible::Name).trimmed().isEmpty()))
             s.invisible = true;
         return s;
     }
@@ -749,30 +753,16 @@ void refreshBeforeReading(QLabel* label, QObject* context, std::function<void()>
 
 namespace {
 
-bool shownToReaders(QLabel* label)
-{
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
-    return iface && !iface->state().invisible;
-}
-
 // Shows `text` in `label` and tells screen readers of the new name, which
 // has changed already if `renamed`.
 void showLabelText(QLabel* label, const QString& text, bool renamed)
 {
-    const bool wasShown = shownToReaders(label);
     if (!renamed && label->text() == text)
         return;
     label->setText(text);
     // Qt says nothing of a label's new text once it has an accessible name.
     QAccessibleEvent changed(label, QAccessible::NameChanged);
     sendAccessibilityEvent(changed);
-    // A label with nothing to say is kept from readers; one that comes to say
-    // something, or stops, shows or hides for them, or they go on skipping it.
-    const bool shown = shownToReaders(label);
-    if (shown != wasShown) {
-        QAccessibleEvent event(label, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-        sendAccessibilityEvent(event);
-    }
 }
 
 void showSpokenValue(QLabel* label, const QString& text, const QString& spoken, bool announceIt)

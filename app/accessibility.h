@@ -27,8 +27,8 @@ void readAsValue(QLabel* label, QLabel* caption, QLabel* qualifier = nullptr);
 // lives: a clock that stands still out of sight shows the time of the reading.
 void refreshBeforeReading(QLabel* label, QObject* context, std::function<void()> refresh);
 
-// Shows `text` in a label and tells screen readers: of its new name, and of a
-// label that comes to say something, or stops, as shown or hidden.
+// Shows `text` in a label and tells screen readers of its new name, which Qt
+// leaves unsaid for a label with an accessible name of its own.
 void showText(QLabel* label, const QString& text);
 
 // Shows `text` in a label marked by readAsValue and, unless told not to,

@@ -434,8 +434,9 @@ void TestAccessibility::mapTimeWorkedOutAgainIsAnnouncedOnce()
 
 void TestAccessibility::labelsTellTheirNewText()
 {
-    // A reader told nothing keeps a label's old text, and keeps skipping one
-    // that had none: flat review read "Input: 212 Convert", no unit.
+    // A reader told nothing keeps a label's old text, and one that found it
+    // hidden while empty keeps skipping it: flat review read "Input: 212
+    // Convert", no unit.
     auto* inunit = child<QLabel>(window_.get(), "inunit");
     auto eventsAbout = [](QObject* object) {
         QList<QAccessible::Event> types;
@@ -445,16 +446,15 @@ void TestAccessibility::labelsTellTheirNewText()
         return types;
     };
     run(*window_, {"fc", "inp=212", "Command2"});
-    QCOMPARE(eventsAbout(inunit),
-             (QList<QAccessible::Event>{QAccessible::NameChanged, QAccessible::ObjectShow}));
+    QCOMPARE(eventsAbout(inunit), QList<QAccessible::Event>{QAccessible::NameChanged});
     QCOMPARE(QAccessible::queryAccessibleInterface(inunit)->text(QAccessible::Name), QString("°F"));
     seen().clear();
     run(*window_, {"kc", "inp=300", "Command2"});
     QCOMPARE(eventsAbout(inunit), QList<QAccessible::Event>{QAccessible::NameChanged});
     seen().clear();
     run(*window_, {"Command3"});
-    QCOMPARE(eventsAbout(inunit),
-             (QList<QAccessible::Event>{QAccessible::NameChanged, QAccessible::ObjectHide}));
+    QCOMPARE(eventsAbout(inunit), QList<QAccessible::Event>{QAccessible::NameChanged});
+    QVERIFY(!QAccessible::queryAccessibleInterface(inunit)->state().invisible);
     // A unit beside a calculator's box, and a caption that changes.
     window_->tabs()->selectByUser(4);
     seen().clear();
@@ -631,7 +631,9 @@ void TestAccessibility::decorationIsHidden_data()
     QTest::newRow("rule line on the Time tab") << 7 << "Line1" << true << QStringList{};
     QTest::newRow("blank label on the Moisture tab") << 9 << "Label24" << true << QStringList{};
     QTest::newRow("heat risk mark with no risk yet") << 6 << "optf" << true << QStringList{};
-    QTest::newRow("empty input unit") << 1 << "inunit" << true << QStringList{};
+    // Empty for now: a reader that found it hidden would go on skipping the
+    // unit that later shows there. With no name, nothing of it is read.
+    QTest::newRow("empty input unit stays") << 1 << "inunit" << false << QStringList{};
     QTest::newRow("empty result keeps its caption") << 5 << "windchill" << false << QStringList{};
     QTest::newRow("a unit that shows") << 5 << "windunit" << false << QStringList{};
     // Flat review meets each text once: a result's name holds its caption,

@@ -476,6 +476,8 @@ void TestKeyboard::focusComesBackAfterTheMenus()
     QVERIFY(QApplication::activePopupWidget());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_O);
     QCOMPARE(platform.modalsShown.size(), 1);
+    // The control the window gives the focus to once it is active again.
+    QCOMPARE(w.focusWidget(), static_cast<QWidget*>(inp));
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(inp));
 }
