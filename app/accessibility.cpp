@@ -890,8 +890,33 @@ void speakChoices(QComboBox* box, std::function<QString()> consequence)
     new ChoiceSpeaker(box, std::move(consequence));
 }
 
+namespace {
+const QObject* emptying_ = nullptr; // the box emptyQuietly is emptying
+} // namespace
+
+void emptyQuietly(QLineEdit* box)
+{
+    emptying_ = box;
+    box->setText(QString());
+    emptying_ = nullptr;
+}
+
 bool reachesScreenReaders(const QAccessibleEvent& event)
 {
+    // Nothing of it: a reader that had the text selected says "selection
+    // deleted" on the removal, "text unselected" on the caret's move. It reads
+    // the box afresh, and its next key puts its note of a selection right.
+    if (event.object() && event.object() == emptying_) {
+        switch (event.type()) {
+        case QAccessible::TextRemoved:
+        case QAccessible::TextUpdated:
+        case QAccessible::TextCaretMoved:
+        case QAccessible::TextSelectionChanged:
+            return false;
+        default:
+            break;
+        }
+    }
     switch (event.type()) {
     case QAccessible::ObjectShow:
     case QAccessible::ObjectHide:

@@ -10,6 +10,7 @@
 class QAccessibleEvent;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QObject;
 class QWidget;
 
@@ -62,6 +63,11 @@ void settleCarets(QWidget* window);
 // focus. From the open list, where a reader follows the list itself, only the
 // consequence is said, once the list has closed.
 void speakChoices(QComboBox* box, std::function<QString()> consequence = {});
+
+// Empties `box` with no word to screen readers of its text, caret or
+// selection going: the program empties it, not the user, and a reader would
+// say "selection deleted" or "text unselected" as if the user had.
+void emptyQuietly(QLineEdit* box);
 
 // A screen reader that asks about a control while it is hidden (the main
 // window is built behind the splash, the panels wait behind the one in front)

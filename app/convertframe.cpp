@@ -284,10 +284,9 @@ void ConvertFrame::reset()
 
 void ConvertFrame::clear()
 {
-    // Not clear(), which selects all to delete it: a reader hears "selection
-    // deleted" on every change of tab.
-    ui->inp->setText(QString());
-    ui->outp->setText(QString());
+    // On every change of tab: a reader would hear "selection deleted".
+    emptyQuietly(ui->inp);
+    emptyQuietly(ui->outp);
     for (QLineEdit* box : {ui->inp, ui->outp})
         if (!box->accessibleDescription().isEmpty())
             box->setAccessibleDescription(QString());

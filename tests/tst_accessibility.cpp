@@ -97,6 +97,7 @@ private Q_SLOTS:
     void zonePickedFromTheOpenListIsSaidOnce();
     void mapTimeWorkedOutAgainIsAnnouncedOnce();
     void labelsTellTheirNewText();
+    void tabChangeEmptiesTheFrameWithoutASelection_data();
     void tabChangeEmptiesTheFrameWithoutASelection();
     void onlyShownControlsReachReaders();
     void boxesCarryTheirUnit_data();
@@ -463,23 +464,53 @@ void TestAccessibility::labelsTellTheirNewText()
              QList<QAccessible::Event>{QAccessible::NameChanged});
 }
 
+void TestAccessibility::tabChangeEmptiesTheFrameWithoutASelection_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("selected"); // the focused box's text, as Tab leaves it
+    QTest::newRow("in the Input") << "inp" << false;
+    QTest::newRow("in the Input, its text selected") << "inp" << true;
+    QTest::newRow("in the Output, its text selected") << "outp" << true;
+}
+
 void TestAccessibility::tabChangeEmptiesTheFrameWithoutASelection()
 {
-    // Deleting a selection is what a reader says "selection deleted" for.
+    // A reader hears a selection made or dropped in the focused box as the
+    // user's doing: "selection deleted", "text unselected".
+    QFETCH(QString, focus);
+    QFETCH(bool, selected);
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     run(*window_, {"fc", "inp=212", "Command2"});
     auto* inp = child<QLineEdit>(window_.get(), "inp");
     auto* outp = child<QLineEdit>(window_.get(), "outp");
-    inp->setFocus(Qt::TabFocusReason);
-    inp->deselect();
-    QSignalSpy inputSelections(inp, &QLineEdit::selectionChanged);
-    QSignalSpy outputSelections(outp, &QLineEdit::selectionChanged);
-    QTest::keyClick(inp, Qt::Key_Tab, Qt::ControlModifier);
+    auto* box = focus == QLatin1String("inp") ? inp : outp;
+    box->setFocus(Qt::TabFocusReason);
+    if (selected)
+        box->selectAll();
+    else
+        box->deselect();
+    // Qt tells readers of each change about when it signals it.
+    QList<bool> passedOn;
+    for (QLineEdit* emptied : {inp, outp}) {
+        connect(emptied, &QLineEdit::selectionChanged, this, [&passedOn, emptied] {
+            QAccessibleTextSelectionEvent event(emptied, -1, -1);
+            passedOn << reachesScreenReaders(event);
+        });
+        connect(emptied, &QLineEdit::textChanged, this, [&passedOn, emptied] {
+            QAccessibleTextRemoveEvent event(emptied, 0, QStringLiteral("212"));
+            passedOn << reachesScreenReaders(event);
+        });
+        connect(emptied, &QLineEdit::cursorPositionChanged, this, [&passedOn, emptied] {
+            QAccessibleTextCursorEvent event(emptied, 0);
+            passedOn << reachesScreenReaders(event);
+        });
+    }
+    QTest::keyClick(box, Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(window_->tabs()->currentIndex(), 1);
     QCOMPARE(inp->text(), QString());
     QCOMPARE(outp->text(), QString());
-    QCOMPARE(inputSelections.count(), 0);
-    QCOMPARE(outputSelections.count(), 0);
+    QVERIFY(!passedOn.isEmpty());
+    QVERIFY(!passedOn.contains(true));
 }
 
 void TestAccessibility::onlyShownControlsReachReaders()

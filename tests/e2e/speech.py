@@ -114,6 +114,7 @@ SCENARIOS = {
         ("to the Time tab, Tab to the zone list, Down six times: W. Australia",
          ["ctrl+Tab"] * 6 + [TAB] + ["Down"] * 6),
         ("Tab", [TAB]),
+        ("Shift+Tab back to the zone list", ["shift+Tab"]),
         ("flat review: the daylight box's line", ["KP_Page_Up"]),
     ],
     "menu-escape": [
@@ -126,6 +127,10 @@ SCENARIOS = {
         ("Tab to the first conversion, Space, Tab, 212, Enter", [TAB, "space", TAB, "type:212",
                                                                  "Return"]),
         ("Ctrl+Tab", ["ctrl+Tab"]),
+        ("212, Enter, Shift+Tab, Tab: the Input's text selected", ["type:212", "Return",
+                                                                   "shift+Tab", TAB]),
+        ("Ctrl+Tab", ["ctrl+Tab"]),
+        ("212, Enter, Tab three times to the Output", ["type:212", "Return", TAB, TAB, TAB]),
         ("Ctrl+Tab", ["ctrl+Tab"]),
     ],
     "about": [
