@@ -52,6 +52,10 @@ AboutBox::AboutBox(Platform& platform, QWidget* parent)
         " border-color: white; }"
         "QPushButton:pressed { background-color: rgba(70, 90, 140, 220); }"));
     connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::close);
+    // A reader's summary of the window on opening leaves out texts of fewer
+    // than three words; the version says whose it is.
+    ui->Lbl_Version->setAccessibleName(
+        tr("%1 %2").arg(ui->Lbl_IconWorks->text(), ui->Lbl_Version->text().trimmed()));
     move(centredPosition(platform.screenSizeTwips(), frameGeometry().size()));
 }
 

@@ -24,6 +24,8 @@ namespace {
 constexpr char kReadsValue[] = "cirranoxReadsValue";
 constexpr char kQualifier[] = "cirranoxValueQualifier";
 constexpr char kSpoken[] = "cirranoxSpokenValue";
+// Said within another label's name: the caption of a value, a value's qualifier.
+constexpr char kSaidWithValue[] = "cirranoxSaidWithValue";
 
 QHash<const QLabel*, std::function<void()>>& refreshers()
 {
@@ -75,7 +77,13 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        if (text(QAccessible::Name).trimmed().isEmpty())
+        // Said already in another label's name, or a blank that only holds
+        // a place. A label that is empty for now stays: a reader that once
+        // found a label not visible keeps it so, and flat review would skip
+        // the unit that later shows there.
+        const QString shown = label()->text();
+        if (label()->property(kSaidWithValue).toBool() ||
+            (!shown.isEmpty() && text(QAccessible::Name).trimmed().isEmpty()))
             s.invisible = true;
         return s;
     }
@@ -331,10 +339,12 @@ public:
     {
         return child && child->object() == box()->view() ? 0 : -1;
     }
+    // The choice is the name as well, as Qt's own list box gives it on
+    // Linux, so flat review reads it; the caption comes by the label relation.
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value)
-            return box()->currentText();
+        if (t == QAccessible::Value || (t == QAccessible::Name && box()->currentIndex() >= 0))
+            return choice();
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override
@@ -373,9 +383,9 @@ public:
     {
         if (startOffset > endOffset)
             return {};
-        return box()->currentText().mid(startOffset, endOffset - startOffset);
+        return choice().mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return int(box()->currentText().size()); }
+    int characterCount() const override { return int(choice().size()); }
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
@@ -387,6 +397,13 @@ public:
 
 private:
     QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+    // The item's text for screen readers where it has one (a text cut short
+    // to fit), otherwise the text shown.
+    QString choice() const
+    {
+        const QString spoken = box()->currentData(Qt::AccessibleTextRole).toString();
+        return spoken.isEmpty() ? box()->currentText() : spoken;
+    }
 };
 
 // A reference page read line by line, each table row as one line with its
@@ -722,11 +739,17 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
 
 } // namespace
 
-void readAsValue(QLabel* label, QLabel* qualifier)
+void readAsValue(QLabel* label, QLabel* caption, QLabel* qualifier)
 {
     label->setProperty(kReadsValue, true);
-    if (qualifier)
+    // Flat review walks the screen: the caption and the qualifier are met
+    // once, in the value's name.
+    if (caption)
+        caption->setProperty(kSaidWithValue, true);
+    if (qualifier) {
         label->setProperty(kQualifier, QVariant::fromValue<QObject*>(qualifier));
+        qualifier->setProperty(kSaidWithValue, true);
+    }
 }
 
 void refreshBeforeReading(QLabel* label, QObject* context, std::function<void()> refresh)
@@ -739,18 +762,34 @@ void refreshBeforeReading(QLabel* label, QObject* context, std::function<void()>
 
 namespace {
 
-void showSpokenValue(QLabel* label, const QString& text, const QString& spoken, bool announceIt)
+// Shows `text` in `label` and tells screen readers of the new name, which
+// has changed already if `renamed`.
+void showLabelText(QLabel* label, const QString& text, bool renamed)
 {
-    label->setProperty(kSpoken, spoken);
+    if (!renamed && label->text() == text)
+        return;
     label->setText(text);
-    // The accessible name carries the value, so its change is the news.
+    // Qt says nothing of a label's new text once it has an accessible name.
     QAccessibleEvent changed(label, QAccessible::NameChanged);
     sendAccessibilityEvent(changed);
+}
+
+void showSpokenValue(QLabel* label, const QString& text, const QString& spoken, bool announceIt)
+{
+    const bool renamed = label->property(kSpoken).toString() != spoken;
+    label->setProperty(kSpoken, spoken);
+    // The accessible name carries the value, so its change is the news.
+    showLabelText(label, text, renamed);
     if (announceIt && !text.isEmpty())
         announce(label, spokenName(label));
 }
 
 } // namespace
+
+void showText(QLabel* label, const QString& text)
+{
+    showLabelText(label, text, false);
+}
 
 void showValue(QLabel* label, const QString& text, bool announceIt)
 {
@@ -807,17 +846,86 @@ void settleCarets(QWidget* window)
         box->setCursorPosition(box->cursorPosition());
 }
 
-void speakChoices(QComboBox* box)
+namespace {
+
+// Says a list box's new choice and what came of it.
+class ChoiceSpeaker final : public QObject
 {
-    QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] {
-        // From the open list the reader follows the list itself.
-        if (box->hasFocus() && !box->view()->isVisible())
-            announce(box, box->currentText());
-    });
+public:
+    ChoiceSpeaker(QComboBox* box, std::function<QString()> consequence)
+        : QObject(box), box_(box), consequence_(std::move(consequence))
+    {
+        // The open list closes first, then sets the choice.
+        box->view()->parentWidget()->installEventFilter(this);
+        connect(box, &QComboBox::currentIndexChanged, this, &ChoiceSpeaker::speak);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            listClosing_ = true;
+            // Over once the key or click that closed it has been handled.
+            QMetaObject::invokeMethod(
+                this, [this] { listClosing_ = false; }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void speak()
+    {
+        if (!box_->hasFocus() || box_->view()->isVisible())
+            return;
+        QStringList said;
+        // From the open list the reader has followed the list itself.
+        if (!listClosing_)
+            said << spokenName(box_);
+        if (consequence_)
+            said << consequence_();
+        said.removeAll(QString());
+        announce(box_, said.join(QStringLiteral("; ")));
+    }
+
+    QComboBox* box_;
+    std::function<QString()> consequence_;
+    bool listClosing_ = false;
+};
+
+} // namespace
+
+void speakChoices(QComboBox* box, std::function<QString()> consequence)
+{
+    new ChoiceSpeaker(box, std::move(consequence));
+}
+
+namespace {
+const QObject* emptying_ = nullptr; // the box emptyQuietly is emptying
+} // namespace
+
+void emptyQuietly(QLineEdit* box)
+{
+    emptying_ = box;
+    box->setText(QString());
+    emptying_ = nullptr;
 }
 
 bool reachesScreenReaders(const QAccessibleEvent& event)
 {
+    // Nothing of it: a reader that had the text selected says "selection
+    // deleted" on the removal, "text unselected" on the caret's move. It reads
+    // the box afresh, and its next key puts its note of a selection right.
+    if (event.object() && event.object() == emptying_) {
+        switch (event.type()) {
+        case QAccessible::TextRemoved:
+        case QAccessible::TextUpdated:
+        case QAccessible::TextCaretMoved:
+        case QAccessible::TextSelectionChanged:
+            return false;
+        default:
+            break;
+        }
+    }
     switch (event.type()) {
     case QAccessible::ObjectShow:
     case QAccessible::ObjectHide:

@@ -10,6 +10,7 @@
 class QAccessibleEvent;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QObject;
 class QWidget;
 
@@ -17,13 +18,19 @@ namespace cirranox {
 
 // From now on `label` reads as its accessible name followed by what it shows,
 // "Wind chill: -8.9 °F", and by the accessible name of `qualifier` when that
-// has one (the heat risk level beside a heat index). The name is worked out
-// when a screen reader reaches the label, so a clock that ticks sends nothing.
-void readAsValue(QLabel* label, QLabel* qualifier = nullptr);
+// has one (the heat risk and its advice beside a heat index). The name is
+// worked out when a screen reader reaches the label, so a clock that ticks
+// sends nothing. `caption`, the label beside it that the name takes the place
+// of, and `qualifier` are not read on their own: flat review meets each once.
+void readAsValue(QLabel* label, QLabel* caption, QLabel* qualifier = nullptr);
 
 // Runs `refresh` whenever a screen reader reads `label`, while `context`
 // lives: a clock that stands still out of sight shows the time of the reading.
 void refreshBeforeReading(QLabel* label, QObject* context, std::function<void()> refresh);
+
+// Shows `text` in a label and tells screen readers of its new name, which Qt
+// leaves unsaid for a label with an accessible name of its own.
+void showText(QLabel* label, const QString& text);
 
 // Shows `text` in a label marked by readAsValue and, unless told not to,
 // announces the new value once (an empty one is not announced).
@@ -51,8 +58,16 @@ void watchAccessibilityEvents(AccessibilityWatcher watcher);
 void settleCarets(QWidget* window);
 
 // Has screen readers say the new choice of `box` each time the user changes it
-// from the keyboard; the choice itself is read with the box on focus.
-void speakChoices(QComboBox* box);
+// from the keyboard, followed by what `consequence` then says (an answer that
+// changed with it), if anything; the choice itself is read with the box on
+// focus. From the open list, where a reader follows the list itself, only the
+// consequence is said, once the list has closed.
+void speakChoices(QComboBox* box, std::function<QString()> consequence = {});
+
+// Empties `box` with no word to screen readers of its text, caret or
+// selection going: the program empties it, not the user, and a reader would
+// say "selection deleted" or "text unselected" as if the user had.
+void emptyQuietly(QLineEdit* box);
 
 // A screen reader that asks about a control while it is hidden (the main
 // window is built behind the splash, the panels wait behind the one in front)

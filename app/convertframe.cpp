@@ -5,6 +5,7 @@
 #include "accessibility.h"
 #include "colours.h"
 #include "copyanswer.h"
+#include "refusal.h"
 #include "style.h"
 
 #include "platform/platform.h"
@@ -217,8 +218,7 @@ void ConvertFrame::convert()
     const QString text = ui->inp->text();
     if (text.isEmpty()) {
         clearAnswer();
-        platform().showMessage(this, kEmptyMessage);
-        ui->inp->setFocus();
+        refuse(platform(), this, ui->inp, kEmptyMessage);
         return;
     }
     // The box takes a number in the chosen kind's input unit, so an answer
@@ -231,13 +231,13 @@ void ConvertFrame::convert()
     const std::optional<double> x = reading.value;
     if (reading.problem == NumberReading::Problem::NotANumber) {
         clearAnswer();
-        platform().showMessage(this, kInvalidMessage);
+        refuse(platform(), this, ui->inp, kInvalidMessage);
         return;
     }
     if (reading.problem == NumberReading::Problem::OtherDecimalSeparator) {
         clearAnswer();
-        platform().showMessage(this,
-                               kInvalidMessage + u' ' + decimalSeparatorHint(platform().locale()));
+        refuse(platform(), this, ui->inp,
+               kInvalidMessage + u' ' + decimalSeparatorHint(platform().locale()));
         return;
     }
     if (!chosen) {
@@ -247,8 +247,8 @@ void ConvertFrame::convert()
     }
     if (!x) {
         clearAnswer();
-        platform().showMessage(this,
-                               numberProblemMessage(reading, tr("value"), platform().locale()));
+        refuse(platform(), this, ui->inp,
+               numberProblemMessage(reading, tr("value"), platform().locale()));
         return;
     }
     const ConversionKind& kind = *chosen;
@@ -266,21 +266,21 @@ void ConvertFrame::convert()
         break;
     case S::NoCompassPoint:
         clearAnswer();
-        platform().showMessage(this, kBearingMessage);
+        refuse(platform(), this, ui->inp, kBearingMessage);
         break;
     case S::TooLarge:
         clearAnswer();
-        platform().showMessage(this, kTooLargeMessage);
+        refuse(platform(), this, ui->inp, kTooLargeMessage);
         break;
     case S::BelowFloor: {
         const InputFloor floor = *inputFloor(kind.id);
         clearAnswer();
-        platform().showMessage(this,
-                               tr("The %1 cannot be below %2, %3 %4.")
-                                   .arg(fromUtf8(floor.quantity), fromUtf8(floor.name),
-                                        formatNumberBrief(floor.value, NumberPattern::TwoDecimals,
-                                                          platform().locale()),
-                                        fromUtf8(kind.inputUnit)));
+        refuse(platform(), this, ui->inp,
+               tr("The %1 cannot be below %2, %3 %4.")
+                   .arg(fromUtf8(floor.quantity), fromUtf8(floor.name),
+                        formatNumberBrief(floor.value, NumberPattern::TwoDecimals,
+                                          platform().locale()),
+                        fromUtf8(kind.inputUnit)));
         break;
     }
     }
@@ -288,8 +288,10 @@ void ConvertFrame::convert()
 
 void ConvertFrame::showConversion(const ConversionKind& kind)
 {
-    ui->inunit->setText(fromUtf8(kind.inputUnit));
-    ui->outunit->setText(fromUtf8(kind.outputUnit));
+    showText(ui->inunit, fromUtf8(kind.inputUnit));
+    showText(ui->outunit, fromUtf8(kind.outputUnit));
+    // As the calculator boxes give theirs, the Input gives its unit.
+    ui->inp->setAccessibleDescription(ui->inunit->text());
     // The kind may have been chosen on another tab; say which one ran.
     const QString to = kind.outputUnit.empty() ? tr("compass point") : fromUtf8(kind.outputUnit);
     ui->outp->setAccessibleDescription(tr("%1 to %2").arg(fromUtf8(kind.inputUnit), to));
@@ -303,17 +305,19 @@ void ConvertFrame::reset()
 
 void ConvertFrame::clear()
 {
-    ui->inp->clear();
+    // On every change of tab: a reader would hear "selection deleted".
+    emptyQuietly(ui->inp);
     clearAnswer();
 }
 
 void ConvertFrame::clearAnswer()
 {
-    ui->outp->clear();
-    if (!ui->outp->accessibleDescription().isEmpty())
-        ui->outp->setAccessibleDescription(QString());
-    ui->inunit->clear();
-    ui->outunit->clear();
+    emptyQuietly(ui->outp);
+    for (QLineEdit* box : {ui->inp, ui->outp})
+        if (!box->accessibleDescription().isEmpty())
+            box->setAccessibleDescription(QString());
+    showText(ui->inunit, QString());
+    showText(ui->outunit, QString());
 }
 
 } // namespace cirranox

@@ -28,15 +28,25 @@ protected:
         auto* result = static_cast<QWidget*>(watched);
         switch (event->type()) {
         case QEvent::ShortcutOverride:
-        case QEvent::KeyPress:
-            if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            // Shift+F10 opens the menu as the Menu key does, as on other desktops.
+            const bool menuKey = key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
+            if (key->matches(QKeySequence::Copy) || menuKey) {
                 // Claimed before any shortcut, then done on the press.
                 event->accept();
-                if (event->type() == QEvent::KeyPress)
+                if (event->type() == QEvent::KeyPress && menuKey) {
+                    const QPoint at = result->rect().center();
+                    QContextMenuEvent request(QContextMenuEvent::Keyboard, at,
+                                              result->mapToGlobal(at));
+                    QCoreApplication::sendEvent(result, &request);
+                } else if (event->type() == QEvent::KeyPress) {
                     copy(result);
+                }
                 return true;
             }
             break;
+        }
         case QEvent::ContextMenu: {
             // The widget's own menu copies only a selection; this one copies
             // the answer. Not exec(): the menu must not run a loop of its own.
@@ -55,7 +65,12 @@ protected:
             for (QObject* extra : more)
                 if (auto* other = qobject_cast<QAction*>(extra))
                     menu->addAction(other);
-            menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+            const auto* request = static_cast<QContextMenuEvent*>(event);
+            menu->popup(request->globalPos());
+            // Opened from the keyboard, the first item is current once the
+            // menu shows: a screen reader says it, and Enter takes it.
+            if (request->reason() == QContextMenuEvent::Keyboard)
+                menu->setActiveAction(menu->actions().first());
             return true;
         }
         default:

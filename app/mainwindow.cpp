@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "platform/screenplace.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QColor>
 #include <QGuiApplication>
@@ -135,6 +136,12 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     for (QPushButton* button : findChildren<QPushButton*>())
         button->installEventFilter(this);
     settleCarets(this);
+    // The menu bar takes the focus while it is used from the keyboard; a
+    // second menu opened from there remembers the bar, not the control.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now->window() == this && !qobject_cast<QMenuBar*>(now))
+            lastFocus_ = now;
+    });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -386,6 +393,13 @@ void MainWindow::showOptions()
             platform_.keepOnTop(this, dialog.keepsOnTop());
     });
     platform_.showModal(&dialog);
+    giveFocusBack();
+}
+
+void MainWindow::giveFocusBack()
+{
+    if (lastFocus_)
+        lastFocus_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::startCalculator()
@@ -436,6 +450,7 @@ void MainWindow::showAbout()
 {
     AboutBox box(platform_, this);
     platform_.showModal(&box);
+    giveFocusBack();
 }
 
 } // namespace cirranox

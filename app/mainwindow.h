@@ -12,6 +12,7 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
 
 #include <memory>
 
@@ -96,6 +97,9 @@ private:
     // The charts follow the two panels' answers.
     void wireCharts();
     void showUsing();
+    // After a window opened from the menus: the focus back on the control
+    // that had it before the menus.
+    void giveFocusBack();
 
     // The two rule lines span the outer width.
     void stretchRules();
@@ -109,6 +113,7 @@ private:
     std::unique_ptr<Ui::MainForm> ui;
     MainMenu menu_;
     QPoint normalPosition_;
+    QPointer<QWidget> lastFocus_;
     bool shuttingDown_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "geometry.h"
 #include "storefile.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QGridLayout>
@@ -78,10 +79,18 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text
         grid->addWidget(label, row, 0, rows, column + columns);
     }
     // An answer is worth copying: the text is selected with the mouse or,
-    // reached by Tab, with the keyboard.
+    // reached by Tab, with the keyboard. The focus starts on OK, as in any
+    // message box: a screen reader then says the text once, with the box, and
+    // the button, and no caret blinks in the text until the user moves there.
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    if (label)
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    if (label) {
         label->setFocusPolicy(Qt::StrongFocus);
+        if (ok)
+            QWidget::setTabOrder(ok, label);
+    }
+    if (ok)
+        ok->setFocus();
     return box;
 }
 

@@ -8,12 +8,15 @@
 #include "app/panels/zoneclockpanel.h"
 #include "app/referencewindow.h"
 #include "app/tabstrip.h"
+#include "version.h"
 
 #include "tests/support/steps.h"
 #include "tests/support/uifixture.h"
 #include "tests/support/utc.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,6 +99,11 @@ private Q_SLOTS:
     void firstFocusIsNoCaretMove_data();
     void firstFocusIsNoCaretMove();
     void zoneIsReadOnFocusAndEachChange();
+    void zonePickedFromTheOpenListIsSaidOnce();
+    void mapTimeWorkedOutAgainIsAnnouncedOnce();
+    void labelsTellTheirNewText();
+    void tabChangeEmptiesTheFrameWithoutASelection_data();
+    void tabChangeEmptiesTheFrameWithoutASelection();
     void onlyShownControlsReachReaders();
     void boxesCarryTheirUnit_data();
     void boxesCarryTheirUnit();
@@ -161,16 +169,18 @@ void TestAccessibility::resultsReadWithTheirValue_data()
     const QString heat = "Heat index in degrees Fahrenheit: 105.2; "
                          "Heat index in degrees Celsius: 40.7; " +
                          advice;
-    QTest::newRow("heat index in °F with its risk")
+    // On focus a reader says the name: the advice is there, said once.
+    QTest::newRow("heat index in °F with its risk and advice")
         << 6 << QStringList{"RH=50", "temp=95", "Command7"} << "outf" << name
-        << "Heat index in degrees Fahrenheit: 105.2, Danger" << heat;
-    QTest::newRow("heat index in °C with its risk")
+        << "Heat index in degrees Fahrenheit: 105.2, " + advice << heat;
+    QTest::newRow("heat index in °C with its risk and advice")
         << 6 << QStringList{"RH=50", "temp=95", "Command7"} << "outc" << name
-        << "Heat index in degrees Celsius: 40.7, Danger" << heat;
-    QTest::newRow("heat index result reached by Tab reads the advice")
-        << 6 << QStringList{"RH=50", "temp=95", "Command7"} << "outc" << description << advice
-        << heat;
-    // No advice: the tooltip's key to the chart is all it adds.
+        << "Heat index in degrees Celsius: 40.7, " + advice << heat;
+    // The advice is in the name, not said again as a description: the
+    // tooltip's key to the chart is all the description holds.
+    QTest::newRow("heat index advice not said again as a description")
+        << 6 << QStringList{"RH=50", "temp=95", "Command7"} << "outc" << description
+        << "Ctrl+M shows this answer on the chart." << heat;
     QTest::newRow("heat index below the first level says no advice")
         << 6 << QStringList{"RH=40", "temp=79", "Command7"} << "outf" << description
         << "Ctrl+M shows this answer on the chart."
@@ -186,6 +196,38 @@ void TestAccessibility::resultsReadWithTheirValue_data()
         << 9 << QStringList{"txtDry=20", "txtWet=13.6", "txtPressure=25", "Command6"} << "lblDew1"
         << name << "Frost point temperature: -14.0 °F"
         << "Relative humidity: 16 %; Frost point temperature: -14.0 °F";
+    // A switch of units keeps the inputs, now in the other scale: the answer
+    // goes, with nothing more to say.
+    QTest::newRow("relative humidity gone with a switch to °C")
+        << 8 << QStringList{"txtRHTemp=70", "txtRHDew=50", "ResetRH", "optC1"} << "lblRH" << name
+        << "Relative humidity"
+        << "Relative humidity: 49 %";
+    QTest::newRow("moisture answers gone with a switch to millibars")
+        << 9 << QStringList{"txtDry=80", "txtWet=70", "txtPressure=29.92", "Command6", "optC2"}
+        << "lblDew1" << name << "Dewpoint temperature"
+        << "Relative humidity: 61 %; Dewpoint temperature: 65.2 °F";
+    QTest::newRow("conversion input gives its unit, as the calculator boxes do")
+        << 1 << QStringList{"fc", "inp=212", "Command2"} << "inp" << description << "°F"
+        << "Output: 100.0 °C";
+    QTest::newRow("conversion input's unit goes with Reset")
+        << 1 << QStringList{"fc", "inp=212", "Command2", "Command3"} << "inp" << description << ""
+        << "Output: 100.0 °C";
+    // The greyed daylight box is passed by Tab: the list before it gives why.
+    QTest::newRow("a zone without daylight time: the list says why")
+        << 7 << QStringList{"cmbZones=W. Australia"} << "cmbZones" << description
+        << "W. Australia has no daylight saving time."
+        << "";
+    QTest::newRow("a zone without daylight time: the greyed box says why")
+        << 7 << QStringList{"cmbZones=W. Australia"} << "chkSavings" << description
+        << "W. Australia has no daylight saving time."
+        << "";
+    QTest::newRow("a zone with daylight time again: no reason left")
+        << 7 << QStringList{"cmbZones=W. Australia", "cmbZones=Pacific"} << "cmbZones"
+        << description << ""
+        << "";
+    QTest::newRow("the zone list reads its choice, as Qt's own list does")
+        << 7 << QStringList{"cmbZones=Central"} << "cmbZones" << name << "Central"
+        << "";
     QTest::newRow("converted output")
         << 1 << QStringList{"fc", "inp=212", "Command2"} << "outp" << value << "100.0"
         << "Output: 100.0 °C";
@@ -468,8 +510,10 @@ void TestAccessibility::zoneIsReadOnFocusAndEachChange()
     auto* zones = child<QComboBox>(window_.get(), "cmbZones");
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(zones);
     QCOMPARE(iface->text(QAccessible::Name), QString("Time zone"));
-    // On focus a reader reads the choice as the box's text.
+    // On focus a reader reads the choice as the box's text, and as its name,
+    // which flat review reads.
     zones->setCurrentIndex(1);
+    QCOMPARE(iface->text(QAccessible::Name), zones->itemText(1));
     QVERIFY(iface->textInterface());
     QCOMPARE(iface->textInterface()->text(0, iface->textInterface()->characterCount()),
              zones->itemText(1));
@@ -483,6 +527,149 @@ void TestAccessibility::zoneIsReadOnFocusAndEachChange()
     QCOMPARE(announcements(), (QStringList{zones->itemText(2), zones->itemText(1)}));
     QCOMPARE(iface->textInterface()->text(0, iface->textInterface()->characterCount()),
              zones->itemText(1));
+    // An item whose text is cut short to fit reads whole.
+    zones->setItemData(1, QStringLiteral("Central, America/Chicago"), Qt::AccessibleTextRole);
+    QCOMPARE(iface->text(QAccessible::Name), QString("Central, America/Chicago"));
+    QCOMPARE(iface->text(QAccessible::Value), QString("Central, America/Chicago"));
+}
+
+void TestAccessibility::zonePickedFromTheOpenListIsSaidOnce()
+{
+    // The reader follows the open list and reads the box once it closes: the
+    // program adds only what changed with the zone.
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    window_->tabs()->selectByUser(6);
+    QCoreApplication::processEvents(); // the tab is said first
+    auto* zones = child<QComboBox>(window_.get(), "cmbZones");
+    zones->setFocus(Qt::TabFocusReason);
+    auto pickFromList = [zones] {
+        zones->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(zones->view()->window()));
+        QTest::keyClick(zones->view(), Qt::Key_Down);
+        QTest::keyClick(zones->view(), Qt::Key_Return);
+        QCoreApplication::processEvents(); // the close is over
+    };
+    seen().clear();
+    pickFromList();
+    QCOMPARE(zones->currentText(), QString("Central"));
+    QCOMPARE(announcements(), QStringList());
+    // With a map time shown, the new map time is said, once.
+    run(*window_, {"txtZulu=1800Z", "Command9"});
+    zones->setFocus(Qt::TabFocusReason);
+    seen().clear();
+    pickFromList();
+    QCOMPARE(zones->currentText(), QString("Eastern"));
+    QCOMPARE(announcements(), QStringList{"Map time in local time: 13:00"});
+    // A key in the closed list afterwards is said with its zone again.
+    seen().clear();
+    QTest::keyClick(zones, Qt::Key_Down);
+    QCOMPARE(announcements(), QStringList{"Mountain; Map time in local time: 11:00"});
+}
+
+void TestAccessibility::mapTimeWorkedOutAgainIsAnnouncedOnce()
+{
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    window_->tabs()->selectByUser(6);
+    run(*window_, {"cmbZones=Eastern", "txtZulu=0300Z", "Command9"});
+    seen().clear();
+    // Daylight time ticked by hand: the map time an hour later.
+    auto* savings = child<QCheckBox>(window_.get(), "chkSavings");
+    savings->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(savings, Qt::Key_Space);
+    QVERIFY(savings->isChecked());
+    QCOMPARE(announcements(), QStringList{"Map time in local time: 23:00 on the previous day"});
+    // A new zone: said with the map time it gives.
+    auto* zones = child<QComboBox>(window_.get(), "cmbZones");
+    zones->setFocus(Qt::TabFocusReason);
+    seen().clear();
+    QTest::keyClick(zones, Qt::Key_Up);
+    QCOMPARE(zones->currentText(), QString("Central"));
+    QCOMPARE(announcements(),
+             QStringList{"Central; Map time in local time: 21:00 on the previous day"});
+    // A tick that changes nothing says nothing.
+    seen().clear();
+    run(*window_, {"tick"});
+    QCOMPARE(announcements(), QStringList());
+}
+
+void TestAccessibility::labelsTellTheirNewText()
+{
+    // A reader told nothing keeps a label's old text, and one that found it
+    // hidden while empty keeps skipping it: flat review read "Input: 212
+    // Convert", no unit.
+    auto* inunit = child<QLabel>(window_.get(), "inunit");
+    auto eventsAbout = [](QObject* object) {
+        QList<QAccessible::Event> types;
+        for (const Seen& e : seen())
+            if (e.object == object)
+                types.append(e.type);
+        return types;
+    };
+    run(*window_, {"fc", "inp=212", "Command2"});
+    QCOMPARE(eventsAbout(inunit), QList<QAccessible::Event>{QAccessible::NameChanged});
+    QCOMPARE(QAccessible::queryAccessibleInterface(inunit)->text(QAccessible::Name), QString("°F"));
+    seen().clear();
+    run(*window_, {"kc", "inp=300", "Command2"});
+    QCOMPARE(eventsAbout(inunit), QList<QAccessible::Event>{QAccessible::NameChanged});
+    seen().clear();
+    run(*window_, {"Command3"});
+    QCOMPARE(eventsAbout(inunit), QList<QAccessible::Event>{QAccessible::NameChanged});
+    QVERIFY(!QAccessible::queryAccessibleInterface(inunit)->state().invisible);
+    // A unit beside a calculator's box, and a caption that changes.
+    window_->tabs()->selectByUser(4);
+    seen().clear();
+    run(*window_, {"COption"});
+    QCOMPARE(eventsAbout(child<QLabel>(window_.get(), "windunit")),
+             QList<QAccessible::Event>{QAccessible::NameChanged});
+}
+
+void TestAccessibility::tabChangeEmptiesTheFrameWithoutASelection_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("selected"); // the focused box's text, as Tab leaves it
+    QTest::newRow("in the Input") << "inp" << false;
+    QTest::newRow("in the Input, its text selected") << "inp" << true;
+    QTest::newRow("in the Output, its text selected") << "outp" << true;
+}
+
+void TestAccessibility::tabChangeEmptiesTheFrameWithoutASelection()
+{
+    // A reader hears a selection made or dropped in the focused box as the
+    // user's doing: "selection deleted", "text unselected".
+    QFETCH(QString, focus);
+    QFETCH(bool, selected);
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    run(*window_, {"fc", "inp=212", "Command2"});
+    auto* inp = child<QLineEdit>(window_.get(), "inp");
+    auto* outp = child<QLineEdit>(window_.get(), "outp");
+    auto* box = focus == QLatin1String("inp") ? inp : outp;
+    box->setFocus(Qt::TabFocusReason);
+    if (selected)
+        box->selectAll();
+    else
+        box->deselect();
+    // Qt tells readers of each change about when it signals it.
+    QList<bool> passedOn;
+    for (QLineEdit* emptied : {inp, outp}) {
+        connect(emptied, &QLineEdit::selectionChanged, this, [&passedOn, emptied] {
+            QAccessibleTextSelectionEvent event(emptied, -1, -1);
+            passedOn << reachesScreenReaders(event);
+        });
+        connect(emptied, &QLineEdit::textChanged, this, [&passedOn, emptied] {
+            QAccessibleTextRemoveEvent event(emptied, 0, QStringLiteral("212"));
+            passedOn << reachesScreenReaders(event);
+        });
+        connect(emptied, &QLineEdit::cursorPositionChanged, this, [&passedOn, emptied] {
+            QAccessibleTextCursorEvent event(emptied, 0);
+            passedOn << reachesScreenReaders(event);
+        });
+    }
+    QTest::keyClick(box, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(window_->tabs()->currentIndex(), 1);
+    QCOMPARE(inp->text(), QString());
+    QCOMPARE(outp->text(), QString());
+    QVERIFY(!passedOn.isEmpty());
+    QVERIFY(!passedOn.contains(true));
 }
 
 void TestAccessibility::onlyShownControlsReachReaders()
@@ -629,13 +816,29 @@ void TestAccessibility::decorationIsHidden_data()
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("widget");
     QTest::addColumn<bool>("hidden");
-    QTest::newRow("rule line under the menus") << 1 << "Line2" << true;
-    QTest::newRow("rule line on the Time tab") << 7 << "Line1" << true;
-    QTest::newRow("blank label on the Moisture tab") << 9 << "Label24" << true;
-    QTest::newRow("heat risk mark with no risk yet") << 6 << "optf" << true;
-    QTest::newRow("empty input unit") << 1 << "inunit" << true;
-    QTest::newRow("empty result keeps its caption") << 5 << "windchill" << false;
-    QTest::newRow("a unit that shows") << 5 << "windunit" << false;
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("rule line under the menus") << 1 << "Line2" << true << QStringList{};
+    QTest::newRow("rule line on the Time tab") << 7 << "Line1" << true << QStringList{};
+    QTest::newRow("blank label on the Moisture tab") << 9 << "Label24" << true << QStringList{};
+    QTest::newRow("heat risk mark with no risk yet") << 6 << "optf" << true << QStringList{};
+    // Empty for now: a reader that found it hidden would go on skipping the
+    // unit that later shows there. With no name, nothing of it is read.
+    QTest::newRow("empty input unit stays") << 1 << "inunit" << false << QStringList{};
+    QTest::newRow("empty result keeps its caption") << 5 << "windchill" << false << QStringList{};
+    QTest::newRow("a unit that shows") << 5 << "windunit" << false << QStringList{};
+    // Flat review meets each text once: a result's name holds its caption,
+    // and the heat risk, which the mark beside it shows.
+    const QStringList humidity{"txtRHTemp=70", "txtRHDew=50", "ResetRH"};
+    const QStringList heat{"RH=50", "temp=95", "Command7"};
+    QTest::newRow("humidity result's caption") << 8 << "Label22" << true << humidity;
+    QTest::newRow("heat index results' caption") << 6 << "Label1" << true << heat;
+    QTest::newRow("heat risk mark beside a result") << 6 << "optc" << true << heat;
+    QTest::newRow("wind chill result's caption") << 5 << "Label13" << true << QStringList{};
+    QTest::newRow("moisture dewpoint's caption") << 9 << "Label26" << true << QStringList{};
+    QTest::newRow("map time's caption") << 7 << "Label28" << true << QStringList{};
+    QTest::newRow("local clock's caption") << 7 << "Label3" << true << QStringList{};
+    QTest::newRow("an input's caption stays") << 8 << "Label20" << false << humidity;
+    QTest::newRow("a unit beside a result stays") << 6 << "Label8" << false << heat;
 }
 
 void TestAccessibility::decorationIsHidden()
@@ -643,7 +846,9 @@ void TestAccessibility::decorationIsHidden()
     QFETCH(int, tab);
     QFETCH(QString, widget);
     QFETCH(bool, hidden);
+    QFETCH(QStringList, steps);
     window_->tabs()->selectByUser(tab - 1);
+    run(*window_, steps);
     auto* shown = child<QWidget>(window_.get(), qPrintable(widget));
     QVERIFY(shown->isVisible()); // on screen; only assistive technology skips it
     QCOMPARE(bool(QAccessible::queryAccessibleInterface(shown)->state().invisible), hidden);
@@ -847,8 +1052,7 @@ void TestAccessibility::aboutWindowIsNamedAndItsTextsReachable()
     AboutBox about(*platform_);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&about);
     QCOMPARE(iface->text(QAccessible::Name), QString("About Cirranox"));
-    for (const char* name :
-         {"Lbl_IconWorks", "Label2", "Lbl_Version", "Label3", "Lbl_Microsoft", "Label1"}) {
+    for (const char* name : {"Lbl_IconWorks", "Label2", "Label3", "Lbl_Microsoft", "Label1"}) {
         // A text is a Tab stop read as what it shows; a label left blank is
         // neither.
         auto* label = child<QLabel>(&about, name);
@@ -856,6 +1060,12 @@ void TestAccessibility::aboutWindowIsNamedAndItsTextsReachable()
         QCOMPARE(bool(label->focusPolicy() & Qt::TabFocus), !shown.isEmpty());
         QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), shown);
     }
+    // A reader's summary of a window leaves out texts of fewer than three
+    // words: the version says whose it is.
+    auto* version = child<QLabel>(&about, "Lbl_Version");
+    QVERIFY(version->focusPolicy() & Qt::TabFocus);
+    QCOMPARE(QAccessible::queryAccessibleInterface(version)->text(QAccessible::Name),
+             QStringLiteral("Cirranox Version ") + QLatin1String(kVersion));
 }
 
 CIRRANOX_UI_TEST_MAIN(TestAccessibility)

@@ -204,23 +204,30 @@ void TestCalculatorPanels::unitChoiceAndReset_data()
         << QStringList{"CelsiusOption", "Command7", "FahrenheitOption"}
         << QStringList{"tempunit=°F", "outf=", "outc=", "optf=", "optc=", "RH=60", "temp=35"}
         << "FahrenheitOption";
-    QTest::newRow("humidity C relabels only")
+    // The inputs stay; an answer worked out in the other units does not.
+    QTest::newRow("humidity C relabels and clears, keeps the inputs")
         << kHumidity << QStringList{"txtRHTemp=20", "txtRHDew=10", "lblRH=53 %"}
         << QStringList{"optC1"}
-        << QStringList{"lbltemp=°C", "lbldew=°C", "lblRH=53 %", "txtRHTemp=20", "txtRHDew=10"}
+        << QStringList{"lbltemp=°C", "lbldew=°C", "lblRH=", "txtRHTemp=20", "txtRHDew=10"}
         << "optC1";
-    QTest::newRow("humidity back to F relabels only")
-        << kHumidity << QStringList{"txtRHTemp=68", "txtRHDew=50"}
-        << QStringList{"ResetRH", "optC1", "optF1"}
-        << QStringList{"lbltemp=°F", "lbldew=°F", "lblRH=53 %", "txtRHTemp=68", "txtRHDew=50"}
+    QTest::newRow("humidity back to F clears a real result")
+        << kHumidity << QStringList{"txtRHTemp=20", "txtRHDew=10"}
+        << QStringList{"optC1", "ResetRH", "optF1"}
+        << QStringList{"lbltemp=°F", "lbldew=°F", "lblRH=", "txtRHTemp=20", "txtRHDew=10"}
         << "optF1";
-    QTest::newRow("moisture millibars relabels only")
+    QTest::newRow("moisture millibars relabels and clears, keeps the inputs")
         << kMoisture
         << QStringList{"txtDry=68", "txtWet=62", "txtPressure=30", "lblRel=71 %", "lblDew1=58.4 °F"}
-        << QStringList{"optC2"}
-        << QStringList{"dryunit=°C",      "wetunit=°C", "pressunit=millibars", "lblRel=71 %",
-                       "lblDew1=58.4 °F", "txtDry=68",  "txtWet=62",           "txtPressure=30"}
+        << QStringList{"optC2"} << QStringList{"dryunit=°C", "wetunit=°C",    "pressunit=millibars",
+                                               "lblRel=",    "lblDew1=",      "txtDry=68",
+                                               "txtWet=62",  "txtPressure=30"}
         << "optC2";
+    QTest::newRow("moisture back to inches clears a frost point and its caption")
+        << kMoisture << QStringList{"txtDry=-3.5", "txtWet=-3.5", "txtPressure=850"}
+        << QStringList{"optC2", "Command6", "optF2"}
+        << QStringList{"pressunit=In. Hg",
+                       "lblRel=", "lblDew1=", "Label26=Dewpoint Temp:", "txtDry=-3.5"}
+        << "optF2";
 
     // Reset empties inputs and results and leaves the unit choice alone.
     QTest::newRow("wind chill reset in C")

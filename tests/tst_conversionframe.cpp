@@ -374,25 +374,23 @@ void TestConversionFrame::badInput_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<bool>("focusToInput");
     // clang-format off
-    QTest::newRow("empty") << "" << "Please enter a value before hitting the Convert Button!"
-                           << true;
-    QTest::newRow("a single blank") << " " << "Please enter a valid number!" << false;
-    QTest::newRow("a word") << "warm" << "Please enter a valid number!" << false;
+    QTest::newRow("empty") << "" << "Please enter a value before hitting the Convert Button!";
+    QTest::newRow("a single blank") << " " << "Please enter a valid number!";
+    QTest::newRow("a word") << "warm" << "Please enter a valid number!";
     QTest::newRow("white space only: tab and no-break space")
-        << QString::fromUtf16(u"\t\u00a0") << "Please enter a valid number!" << false;
-    QTest::newRow("a space inside a number") << "10 13" << "Please enter a valid number!" << false;
-    QTest::newRow("two points") << "1.2.3" << "Please enter a valid number!" << false;
+        << QString::fromUtf16(u"\t\u00a0") << "Please enter a valid number!";
+    QTest::newRow("a space inside a number") << "10 13" << "Please enter a valid number!";
+    QTest::newRow("two points") << "1.2.3" << "Please enter a valid number!";
     // A decimal comma where the locale writes a point is told which it writes.
     const QString comma = "Please enter a valid number! This locale's decimal separator is “.”, "
                           "as in 1.5, and a number takes no thousands separator.";
-    QTest::newRow("a decimal comma") << "1,5" << comma << false;
-    QTest::newRow("a decimal comma and the unit") << "1013,25 mb" << comma << false;
+    QTest::newRow("a decimal comma") << "1,5" << comma;
+    QTest::newRow("a decimal comma and the unit") << "1013,25 mb" << comma;
     QTest::newRow("a unit of another quantity")
-        << "1013.25 %" << "The value must be in mb, not “%”." << false;
+        << "1013.25 %" << "The value must be in mb, not “%”.";
     QTest::newRow("a word after the number") << "1013.25 hPa" << "Please enter a valid number!"
-                                             << false;
+                                            ;
     // clang-format on
 }
 
@@ -400,7 +398,6 @@ void TestConversionFrame::badInput()
 {
     QFETCH(QString, text);
     QFETCH(QString, message);
-    QFETCH(bool, focusToInput);
     Window win;
     QVERIFY(win.ready());
     win.pick(2, "mbin");
@@ -415,8 +412,9 @@ void TestConversionFrame::badInput()
     // No earlier answer stays beside the refused input.
     QCOMPARE(win.frame(), QStringList({text, "", "", ""}));
     QCOMPARE(win.outp()->accessibleDescription(), QString());
-    QCOMPARE(QApplication::focusWidget(),
-             focusToInput ? static_cast<QWidget*>(win.inp()) : static_cast<QWidget*>(convert));
+    // The refused text waits in the Input, selected, to be typed over.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(win.inp()));
+    QCOMPARE(win.inp()->selectedText(), text);
     QCOMPARE(win.selected(), QStringList{"mbin"});
 }
 

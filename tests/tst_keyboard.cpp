@@ -11,6 +11,7 @@
 #include "tests/support/steps.h"
 #include "tests/support/uifixture.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -27,12 +28,16 @@ using namespace cirranox::test;
 
 namespace {
 
-// A desktop platform whose modal windows are looked at instead of run.
+// A desktop platform whose modal windows are looked at instead of run: shown
+// for a moment without their modal loop, where the focus starts and where
+// Tab takes it are noted, then they are hidden.
 class InspectedPlatform final : public QtPlatform
 {
 public:
     QString shownText;
     bool selectable = false;
+    QString firstFocus;    // the object name, or the class of a nameless one
+    QString focusAfterTab; // the same
     void showModal(QDialog* dialog) override
     {
         const auto* label = dialog->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
@@ -42,6 +47,24 @@ public:
         selectable = (label->textInteractionFlags() & Qt::TextSelectableByMouse) &&
                      (label->textInteractionFlags() & Qt::TextSelectableByKeyboard) &&
                      (label->focusPolicy() & Qt::TabFocus);
+        dialog->setWindowModality(Qt::NonModal);
+        dialog->show();
+        if (QTest::qWaitForWindowActive(dialog)) {
+            firstFocus = describe(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            focusAfterTab = describe(QApplication::focusWidget());
+        }
+        dialog->hide();
+    }
+
+private:
+    static QString describe(const QWidget* w)
+    {
+        if (!w)
+            return QStringLiteral("nothing");
+        if (const auto* button = qobject_cast<const QPushButton*>(w))
+            return button->text() + QStringLiteral(" button");
+        return w->objectName();
     }
 };
 
@@ -60,6 +83,11 @@ private Q_SLOTS:
     void answersAreCopiedWithTheirUnit_data();
     void answersAreCopiedWithTheirUnit();
     void messageTextCanBeSelected();
+    void refusedBoxHasTheFocusSelected_data();
+    void refusedBoxHasTheFocusSelected();
+    void copyMenuOpensFromTheKeyboard_data();
+    void copyMenuOpensFromTheKeyboard();
+    void focusComesBackAfterTheMenus();
 };
 
 void TestKeyboard::everyBoxAndResultSaysWhatItIs_data()
@@ -344,6 +372,160 @@ void TestKeyboard::messageTextCanBeSelected()
     platform.showMessage(nullptr, answer);
     QCOMPARE(platform.shownText, answer);
     QVERIFY(platform.selectable);
+    // OK has the focus, as in any message box: a screen reader says the text
+    // once with the box, then the button, and no caret shows in the text
+    // until Tab takes the user there.
+    QCOMPARE(platform.firstFocus, QString("OK button"));
+    QCOMPARE(platform.focusAfterTab, QString("qt_msgbox_label"));
+}
+
+void TestKeyboard::refusedBoxHasTheFocusSelected_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("steps"); // the last presses a button, or Enter in a box
+    QTest::addColumn<QString>("focus");     // where the focus is once the message is closed
+    QTest::newRow("wind speed missing") << 5 << QStringList{"Command4"} << "windspeed";
+    QTest::newRow("wind speed too low")
+        << 5 << QStringList{"windspeed=2", "temperature=10", "Command4"} << "windspeed";
+    QTest::newRow("wind chill temperature too warm, Enter in the wind speed")
+        << 5 << QStringList{"windspeed=20", "temperature=80", "enter:windspeed"} << "temperature";
+    QTest::newRow("heat index humidity above 100, Enter in the temperature")
+        << 6 << QStringList{"RH=120", "temp=95", "enter:temp"} << "RH";
+    QTest::newRow("heat index temperature not a number")
+        << 6 << QStringList{"RH=50", "temp=hot", "Command7"} << "temp";
+    QTest::newRow("beyond the heat index chart: neither box alone, the focus stays")
+        << 6 << QStringList{"RH=100", "temp=120", "Command7"} << "Command7";
+    QTest::newRow("dewpoint above the temperature")
+        << 8 << QStringList{"txtRHTemp=50", "txtRHDew=60", "ResetRH"} << "txtRHDew";
+    QTest::newRow("humidity temperature out of range, Enter in the dewpoint")
+        << 8 << QStringList{"txtRHTemp=500", "txtRHDew=60", "enter:txtRHDew"} << "txtRHTemp";
+    QTest::newRow("dry bulb out of range")
+        << 9 << QStringList{"txtDry=500", "txtWet=70", "txtPressure=29.92", "Command6"} << "txtDry";
+    QTest::newRow("wet bulb above the dry bulb")
+        << 9 << QStringList{"txtDry=70", "txtWet=80", "txtPressure=29.92", "Command6"} << "txtWet";
+    QTest::newRow("station pressure out of range")
+        << 9 << QStringList{"txtDry=80", "txtWet=70", "txtPressure=3", "enter:txtDry"}
+        << "txtPressure";
+    QTest::newRow("map time with no zone: the zone list")
+        << 7 << QStringList{"txtZulu=1800Z", "Command9"} << "cmbZones";
+    QTest::newRow("map time unreadable")
+        << 7 << QStringList{"cmbZones=Eastern", "txtZulu=25:99", "Command9"} << "txtZulu";
+    QTest::newRow("severe value not a number")
+        << 10 << QStringList{"TT", "severein=abc", "Cmd_Severe"} << "severein";
+    QTest::newRow("a severe answer refuses nothing: the focus stays")
+        << 10 << QStringList{"TT", "severein=50", "Cmd_Severe"} << "Cmd_Severe";
+    QTest::newRow("conversion input not a number")
+        << 1 << QStringList{"fc", "inp=abc", "Command2"} << "inp";
+    QTest::newRow("bearing past 360") << 4 << QStringList{"direc", "inp=400", "Command2"} << "inp";
+}
+
+void TestKeyboard::refusedBoxHasTheFocusSelected()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, focus);
+    FakePlatform platform;
+    MainWindow w(platform);
+    w.load();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.tabs()->selectByUser(tab - 1);
+    const QString last = steps.takeLast();
+    run(w, steps);
+    QVERIFY(platform.messages.isEmpty());
+    if (last.startsWith(QLatin1String("enter:"))) {
+        auto* box = child<QLineEdit>(&w, qPrintable(last.mid(6)));
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_Return);
+    } else {
+        auto* button = child<QAbstractButton>(&w, qPrintable(last));
+        button->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QCOMPARE(platform.messages.size(), 1);
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    // Its text selected, so what is typed next replaces it.
+    if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+        QCOMPARE(box->selectedText(), box->text());
+}
+
+void TestKeyboard::copyMenuOpensFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("shiftF10"); // or the Menu key
+    QTest::addColumn<QString>("copied");
+    const QStringList windChill{"windspeed=20", "temperature=10", "Command4"};
+    const QStringList output{"fc", "inp=212", "Command2"};
+    QTest::newRow("Menu key on a result label")
+        << 5 << windChill << "windchill" << false << "-8.9 °F";
+    QTest::newRow("Shift+F10 on a result label")
+        << 5 << windChill << "windchill" << true << "-8.9 °F";
+    QTest::newRow("Menu key on the Output") << 1 << output << "outp" << false << "100.0 °C";
+    QTest::newRow("Shift+F10 on the Output") << 1 << output << "outp" << true << "100.0 °C";
+}
+
+void TestKeyboard::copyMenuOpensFromTheKeyboard()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, result);
+    QFETCH(bool, shiftF10);
+    QFETCH(QString, copied);
+    FakePlatform platform;
+    MainWindow w(platform);
+    w.load();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.tabs()->selectByUser(tab - 1);
+    run(w, steps);
+    auto* answer = child<QWidget>(&w, qPrintable(result));
+    answer->setFocus(Qt::TabFocusReason);
+    // Through the window, as the desktop delivers them: X's Menu key comes as
+    // a keyboard request for a context menu, which goes to the focus.
+    if (shiftF10) {
+        QTest::keyClick(w.windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+        QCoreApplication::sendEvent(w.windowHandle(), &request);
+    }
+    auto* menu = answer->findChild<QMenu*>(QStringLiteral("copyMenu"));
+    QVERIFY(menu);
+    QVERIFY(menu->isVisible());
+    // Its first item current, so a screen reader says it and Enter takes it.
+    QVERIFY(menu->activeAction());
+    QCOMPARE(menu->activeAction()->objectName(), QString("copyAnswer"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(menu, Qt::Key_Return);
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+}
+
+void TestKeyboard::focusComesBackAfterTheMenus()
+{
+    // Alt+F, Escape leaves the bar in charge of the keys; Alt+F, Options from
+    // there, then Escape: the control that had the focus has it again.
+    FakePlatform platform;
+    platform.onModal = [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); };
+    MainWindow w(platform);
+    w.load();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* inp = child<QLineEdit>(&w, "inp");
+    inp->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.windowHandle(), Qt::Key_F, Qt::AltModifier);
+    QVERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QVERIFY(!QApplication::activePopupWidget());
+    QTest::keyClick(w.windowHandle(), Qt::Key_F, Qt::AltModifier);
+    QVERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_O);
+    QCOMPARE(platform.modalsShown.size(), 1);
+    // The control the window gives the focus to once it is active again.
+    QCOMPARE(w.focusWidget(), static_cast<QWidget*>(inp));
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(inp));
 }
 
 CIRRANOX_UI_TEST_MAIN(TestKeyboard)

@@ -27,8 +27,9 @@ HeatIndexPanel::HeatIndexPanel(QWidget* parent) : Panel(parent), ui(new Ui::Heat
     ui->Label6->setBuddy(ui->RH);
     ui->Label7->setBuddy(ui->temp);
     showUnit(ui->Label5, ui->RH, ui->Label5->text());
-    readAsValue(ui->outf, ui->optf);
-    readAsValue(ui->outc, ui->optc);
+    // "Heat Index:" captions both rows.
+    readAsValue(ui->outf, ui->Label1, ui->optf);
+    readAsValue(ui->outc, ui->Label1, ui->optc);
     makeCopyable(ui->outf, ui->Label8);
     makeCopyable(ui->outc, ui->Label9);
     offerChart({ui->outf, ui->outc});
@@ -47,22 +48,22 @@ Units HeatIndexPanel::units() const
     return ui->CelsiusOption->isChecked() ? Units::Metric : Units::Imperial;
 }
 
-void HeatIndexPanel::setRisk(QLabel* marker, QLabel* result, const HeatRisk* risk)
+void HeatIndexPanel::setRisk(QLabel* marker, const HeatRisk* risk)
 {
     const QString advice = risk ? QString::fromUtf8(risk->advice) : QString();
-    marker->setText(risk ? QString::fromUtf8(risk->marker) : QString());
+    showText(marker, risk ? QString::fromUtf8(risk->marker) : QString());
     marker->setToolTip(advice);
-    marker->setAccessibleName(risk ? QString::fromUtf8(risk->name) : QString());
-    // A result reached by Tab reads the advice after its value.
-    result->setAccessibleDescription(advice);
+    // The result reads the advice, which names the level, after its value:
+    // a reader says a label's name on focus, not always its description.
+    marker->setAccessibleName(advice);
 }
 
 void HeatIndexPanel::showFahrenheit()
 {
     showValue(ui->outc, QString());
     showValue(ui->outf, QString());
-    setRisk(ui->optc, ui->outc, nullptr);
-    setRisk(ui->optf, ui->outf, nullptr);
+    setRisk(ui->optc, nullptr);
+    setRisk(ui->optf, nullptr);
     showUnit(ui->tempunit, ui->temp, unitText(Scale::Fahrenheit));
     setChartReading(std::nullopt);
 }
@@ -71,8 +72,8 @@ void HeatIndexPanel::showCelsius()
 {
     showValue(ui->outf, QString());
     showValue(ui->outc, QString());
-    setRisk(ui->optf, ui->outf, nullptr);
-    setRisk(ui->optc, ui->outc, nullptr);
+    setRisk(ui->optf, nullptr);
+    setRisk(ui->optc, nullptr);
     showUnit(ui->tempunit, ui->temp, unitText(Scale::Celsius));
     setChartReading(std::nullopt);
 }
@@ -88,8 +89,8 @@ void HeatIndexPanel::clearResults()
 {
     showValue(ui->outf, QString());
     showValue(ui->outc, QString());
-    setRisk(ui->optf, ui->outf, nullptr);
-    setRisk(ui->optc, ui->outc, nullptr);
+    setRisk(ui->optf, nullptr);
+    setRisk(ui->optc, nullptr);
     setChartReading(std::nullopt);
 }
 
@@ -114,15 +115,15 @@ void HeatIndexPanel::calculate()
         const Limits t = airTemperatureLimits(units);
         switch (hi.why()) {
         case HeatIndexWhy::HumidityOutOfRange:
-            platform().showMessage(
-                this, tr("The relative humidity must be from %1 to %2 %.")
-                          .arg(bound(heatindex::kMinHumidity), bound(heatindex::kMaxHumidity)));
+            refuse(ui->RH,
+                   tr("The relative humidity must be from %1 to %2 %.")
+                       .arg(bound(heatindex::kMinHumidity), bound(heatindex::kMaxHumidity)));
             break;
         case HeatIndexWhy::TemperatureOutOfRange:
-            platform().showMessage(
-                this, tr("The heat index is given only for temperatures from %1 to %2 %3.")
-                          .arg(bound(t.min), bound(t.max), unit));
+            refuse(ui->temp, tr("The heat index is given only for temperatures from %1 to %2 %3.")
+                                 .arg(bound(t.min), bound(t.max), unit));
             break;
+        // Neither reading alone is wrong: the focus stays where it was.
         case HeatIndexWhy::BeyondChart:
             platform().showMessage(
                 this, tr("These readings are beyond the heat index chart, which ends at %1 %2; "
@@ -135,8 +136,8 @@ void HeatIndexPanel::calculate()
     // The units stand in their own labels beside the two results; the mark
     // is read on the number as shown, and set first: both rows read it.
     const HeatRisk* risk = heatRisk(roundedAsShown(hi.value(), NumberPattern::OneDecimal));
-    setRisk(ui->optf, ui->outf, risk);
-    setRisk(ui->optc, ui->outc, risk);
+    setRisk(ui->optf, risk);
+    setRisk(ui->optc, risk);
     showValue(ui->outf, platform().format(hi.value(), NumberPattern::OneDecimal), false);
     showValue(ui->outc,
               platform().format(fahrenheitToCelsius(hi.value()), NumberPattern::OneDecimal), false);

@@ -38,9 +38,9 @@ protected:
 private:
     // Empties both results and their risk marks.
     void clearResults();
-    // Writes the risk mark beside `result`, its tooltip and the advice a
-    // screen reader reads with the result; or empties them.
-    static void setRisk(QLabel* marker, QLabel* result, const HeatRisk* risk);
+    // Writes a risk mark, its tooltip and the advice a screen reader reads
+    // with the result beside it; or empties them.
+    static void setRisk(QLabel* marker, const HeatRisk* risk);
 
     std::unique_ptr<Ui::HeatIndexPanel> ui;
 };

@@ -19,7 +19,7 @@ HumidityPanel::HumidityPanel(QWidget* parent) : Panel(parent), ui(new Ui::Humidi
     ui->setupUi(this);
     ui->Label20->setBuddy(ui->txtRHTemp);
     ui->Label21->setBuddy(ui->txtRHDew);
-    readAsValue(ui->lblRH);
+    readAsValue(ui->lblRH, ui->Label22);
     makeCopyable(ui->lblRH);
     for (QLabel* label : findChildren<QLabel*>())
         label->setFont(captionFont(9));
@@ -34,16 +34,20 @@ HumidityPanel::HumidityPanel(QWidget* parent) : Panel(parent), ui(new Ui::Humidi
 
 HumidityPanel::~HumidityPanel() = default;
 
+// The inputs stay, now read in the other scale; the answer worked out from
+// them in the old one goes, as on the Wind Chill and Heat Index tabs.
 void HumidityPanel::showFahrenheit()
 {
     showUnit(ui->lbltemp, ui->txtRHTemp, unitText(Scale::Fahrenheit));
     showUnit(ui->lbldew, ui->txtRHDew, unitText(Scale::Fahrenheit));
+    showValue(ui->lblRH, QString());
 }
 
 void HumidityPanel::showCelsius()
 {
     showUnit(ui->lbltemp, ui->txtRHTemp, unitText(Scale::Celsius));
     showUnit(ui->lbldew, ui->txtRHDew, unitText(Scale::Celsius));
+    showValue(ui->lblRH, QString());
 }
 
 void HumidityPanel::reset()
@@ -73,15 +77,14 @@ void HumidityPanel::calculate()
         const QString unit = unitText(celsius ? Scale::Celsius : Scale::Fahrenheit);
         switch (rh.why()) {
         case RelativeHumidityWhy::TemperatureOutOfRange:
-            platform().showMessage(
-                this, tr("The temperature must be from %1 to %2 %3.").arg(low, high, unit));
+            refuse(ui->txtRHTemp,
+                   tr("The temperature must be from %1 to %2 %3.").arg(low, high, unit));
             break;
         case RelativeHumidityWhy::DewpointOutOfRange:
-            platform().showMessage(
-                this, tr("The dewpoint must be from %1 to %2 %3.").arg(low, high, unit));
+            refuse(ui->txtRHDew, tr("The dewpoint must be from %1 to %2 %3.").arg(low, high, unit));
             break;
         case RelativeHumidityWhy::DewpointAboveTemperature:
-            platform().showMessage(this, tr("The dewpoint cannot be above the temperature."));
+            refuse(ui->txtRHDew, tr("The dewpoint cannot be above the temperature."));
             break;
         }
         return;

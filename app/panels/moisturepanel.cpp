@@ -32,8 +32,8 @@ MoisturePanel::MoisturePanel(QWidget* parent) : Panel(parent), ui(new Ui::Moistu
     ui->Label32->setBuddy(ui->txtDry);
     ui->Label31->setBuddy(ui->txtWet);
     ui->Label23->setBuddy(ui->txtPressure);
-    readAsValue(ui->lblRel);
-    readAsValue(ui->lblDew1);
+    readAsValue(ui->lblRel, ui->Label30);
+    readAsValue(ui->lblDew1, ui->Label26);
     dewpointCaption_ = ui->Label26->text();
     dewpointName_ = ui->lblDew1->accessibleName();
     ui->lblRel->setToolTip(tr("Relative humidity over water, the WMO's rule; older °C tables, such "
@@ -50,11 +50,14 @@ MoisturePanel::MoisturePanel(QWidget* parent) : Panel(parent), ui(new Ui::Moistu
 
 MoisturePanel::~MoisturePanel() = default;
 
+// The inputs stay, now read in the other units; the answers worked out from
+// them in the old ones go, as on the Wind Chill and Heat Index tabs.
 void MoisturePanel::showFahrenheit()
 {
     showUnit(ui->dryunit, ui->txtDry, unitText(Scale::Fahrenheit));
     showUnit(ui->wetunit, ui->txtWet, unitText(Scale::Fahrenheit));
     showUnit(ui->pressunit, ui->txtPressure, kInHg);
+    clearResults();
 }
 
 void MoisturePanel::showCelsius()
@@ -62,6 +65,7 @@ void MoisturePanel::showCelsius()
     showUnit(ui->dryunit, ui->txtDry, unitText(Scale::Celsius));
     showUnit(ui->wetunit, ui->txtWet, unitText(Scale::Celsius));
     showUnit(ui->pressunit, ui->txtPressure, kMillibars);
+    clearResults();
 }
 
 void MoisturePanel::reset()
@@ -76,7 +80,7 @@ void MoisturePanel::showPointKind(bool frostPoint)
 {
     // Below freezing the tables print the frost point: the caption, and what a
     // screen reader says with the value, name the one shown.
-    ui->Label26->setText(frostPoint ? tr("Frost Point:") : dewpointCaption_);
+    showText(ui->Label26, frostPoint ? tr("Frost Point:") : dewpointCaption_);
     ui->lblDew1->setAccessibleName(frostPoint ? tr("Frost point temperature") : dewpointName_);
     ui->lblDew1->setToolTip(
         frostPoint ? tr("Where this air's vapour would saturate over ice, as the tables print it.")
@@ -115,9 +119,11 @@ void MoisturePanel::calculate()
         const Limits pressureEnds = psychrometer::pressureLimits(units);
         const QString low = bound(t.min), high = bound(t.max);
         QString text;
+        QLineEdit* box = ui->txtWet;
         switch (moisture.why()) {
         case PsychrometerWhy::DryBulbOutOfRange:
             text = tr("The dry-bulb temperature must be from %1 to %2 %3.").arg(low, high, unit);
+            box = ui->txtDry;
             break;
         case PsychrometerWhy::WetBulbOutOfRange:
             text = tr("The wet-bulb temperature must be from %1 to %2 %3.").arg(low, high, unit);
@@ -129,13 +135,15 @@ void MoisturePanel::calculate()
             text = tr("The station pressure must be from %1 to %2 %3.")
                        .arg(bound(pressureEnds.min), bound(pressureEnds.max),
                             metric ? kMillibars : kInHg);
+            box = ui->txtPressure;
             break;
         case PsychrometerWhy::TooDry:
             text = tr("These readings are drier than the psychrometer formula can resolve; "
                       "check the wet-bulb temperature.");
             break;
         }
-        platform().showMessage(this, text);
+        // Unless another reading is named, the wet bulb is the one to check.
+        refuse(box, text);
         return;
     }
     const double pointC = moisture->tablePointC();

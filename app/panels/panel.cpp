@@ -1,7 +1,9 @@
 #include "panel.h"
 
+#include "app/accessibility.h"
 #include "app/colours.h"
 #include "app/copyanswer.h"
+#include "app/refusal.h"
 #include "platform/platform.h"
 
 #include <QAbstractButton>
@@ -20,20 +22,20 @@ Panel::Panel(QWidget* parent) : QWidget(parent)
 
 void Panel::showUnit(QLabel* unitLabel, QLineEdit* box, const QString& unit)
 {
-    unitLabel->setText(unit);
+    showText(unitLabel, unit);
     box->setAccessibleDescription(unit);
     units_.insert(box, unit);
 }
 
-std::optional<double> Panel::reading(const QLineEdit* box, const QString& what)
+std::optional<double> Panel::reading(QLineEdit* box, const QString& what)
 {
     if (box->text().isEmpty()) {
-        platform().showMessage(this, tr("Please type the %1.").arg(what));
+        refuse(box, tr("Please type the %1.").arg(what));
         return std::nullopt;
     }
     const NumberReading number = platform().readNumber(box->text(), units_.value(box));
     if (!number.value)
-        platform().showMessage(this, numberProblemMessage(number, what, platform().locale()));
+        refuse(box, numberProblemMessage(number, what, platform().locale()));
     return number.value;
 }
 
@@ -62,6 +64,11 @@ void Panel::setChartReading(std::optional<ChartReading> reading)
         showOnChart_->setEnabled(reading.has_value());
     if (reading)
         Q_EMIT answered(*reading);
+}
+
+void Panel::refuse(QWidget* box, const QString& message)
+{
+    cirranox::refuse(platform(), this, box, message);
 }
 
 void Panel::keepColour(std::initializer_list<QLabel*> labels, const QColor& colour)

@@ -54,9 +54,13 @@ protected:
     Platform& platform() const { return *platform_; }
 
     // The number typed in a box, bare or followed by the unit shown beside it
-    // (showUnit); nothing, after a message naming `what`, when the box is
-    // empty or does not hold a number in that unit.
-    std::optional<double> reading(const QLineEdit* box, const QString& what);
+    // (showUnit); nothing, after a one-sentence message naming `what`, when
+    // the box is empty or does not hold a number in that unit: the box then
+    // has the focus, its text selected.
+    std::optional<double> reading(QLineEdit* box, const QString& what);
+    // Says why `box`'s value is refused; the box then has the focus, its text
+    // selected.
+    void refuse(QWidget* box, const QString& message);
 
     // Shows `unit` beside `box` and in the box's accessible description, so a
     // screen reader says the unit with the box; the box then takes a number

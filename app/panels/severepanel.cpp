@@ -46,29 +46,29 @@ void SeverePanel::interpret()
     }
     const QString text = ui->severein->text().trimmed();
     if (text.isEmpty()) {
-        platform().showMessage(this, tr("Type a value of the index in the Value box."));
+        refuse(ui->severein, tr("Type a value of the index in the Value box."));
         return;
     }
     const NumberReading reading = platform().readNumber(text);
     const std::optional<double> value = reading.value;
     if (reading.problem == NumberReading::Problem::NotANumber) {
-        platform().showMessage(this, tr("The value must be a number, such as %1 or %2.")
-                                         .arg(platform().format(52, NumberPattern::Whole),
-                                              platform().format(-4.5, NumberPattern::OneDecimal)));
+        refuse(ui->severein, tr("The value must be a number, such as %1 or %2.")
+                                 .arg(platform().format(52, NumberPattern::Whole),
+                                      platform().format(-4.5, NumberPattern::OneDecimal)));
         return;
     }
     if (!value) {
-        platform().showMessage(this,
-                               numberProblemMessage(reading, tr("value"), platform().locale()));
+        refuse(ui->severein, numberProblemMessage(reading, tr("value"), platform().locale()));
         return;
     }
     // The answer is read on the value as it shows it.
     const double shown = severeShownValue(*value);
     const std::optional<SevereBand> band = interpretSevere(*index, shown);
     if (!band) {
-        platform().showMessage(this, severeOutOfDomainMessage(*index, platform().locale()));
+        refuse(ui->severein, severeOutOfDomainMessage(*index, platform().locale()));
         return;
     }
+    // An answer, not a refusal: the focus stays where it was.
     platform().showMessage(this, severeAnswer(*band, shown, platform().locale()));
 }
 

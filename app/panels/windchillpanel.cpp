@@ -27,7 +27,7 @@ WindChillPanel::WindChillPanel(QWidget* parent) : Panel(parent), ui(new Ui::Wind
     ui->tunit->setText(QStringLiteral(" "));
     ui->Label2->setBuddy(ui->windspeed);
     ui->Label12->setBuddy(ui->temperature);
-    readAsValue(ui->windchill);
+    readAsValue(ui->windchill, ui->Label13);
     makeCopyable(ui->windchill);
     offerChart({ui->windchill});
 
@@ -97,7 +97,7 @@ void WindChillPanel::calculate()
                       .arg(bound(ends.min), bound(ends.max), tempUnit)
                 : tr("Wind chill is defined only for wind speeds above %1 and up to %2 %3.")
                       .arg(bound(ends.min), bound(ends.max), windUnit);
-        platform().showMessage(this, text);
+        refuse(temperatureOff ? ui->temperature : ui->windspeed, text);
         return;
     }
     showValue(ui->windchill,

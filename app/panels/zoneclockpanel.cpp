@@ -29,17 +29,16 @@ ZoneClockPanel::ZoneClockPanel(QWidget* parent)
     ui->cmbZones->addItem(QString(), QByteArray(settings::kComputerZone.latin1()));
     ui->cmbZones->setCurrentIndex(-1); // nothing picked until the user picks
     ui->Label18->setBuddy(ui->cmbZones);
-    speakChoices(ui->cmbZones); // the zone decides every map time
     ui->Label19->setBuddy(ui->txtZulu);
     ui->txtZulu->setAccessibleDescription(ui->Label27->text());
     // The clocks are read when reached, never announced: they change twice a
     // second. Behind another tab or minimized they stand still, so a reading
     // brings them up to the second first.
-    readAsValue(ui->lblLocal);
-    readAsValue(ui->lblUTC);
+    readAsValue(ui->lblLocal, ui->Label3);
+    readAsValue(ui->lblUTC, ui->Label4);
     refreshBeforeReading(ui->lblLocal, this, [this] { showTime(); });
     refreshBeforeReading(ui->lblUTC, this, [this] { showTime(); });
-    readAsValue(ui->lblmap);
+    readAsValue(ui->lblmap, ui->Label28);
     for (QLabel* shown : {ui->lblLocal, ui->lblUTC, ui->lblmap})
         makeCopyable(shown);
 
@@ -47,6 +46,9 @@ ZoneClockPanel::ZoneClockPanel(QWidget* parent)
     timetimer->setInterval(kTickMs);
     connect(timetimer, &QTimer::timeout, this, &ZoneClockPanel::showTime);
     connect(ui->cmbZones, &QComboBox::currentIndexChanged, this, &ZoneClockPanel::zonePicked);
+    // The zone decides every map time: a new one is said with the map time
+    // it gives, worked out by then.
+    speakChoices(ui->cmbZones, [this] { return mapInstant_ ? spokenName(ui->lblmap) : QString(); });
     // A pick by the user is remembered; one restored from the store is not written back.
     connect(ui->cmbZones, &QComboBox::activated, this, [this] {
         platform().writeSetting(settings::kTimeZone, ui->cmbZones->currentData().toString());
@@ -109,7 +111,7 @@ void ZoneClockPanel::showTime()
     if (ui->cmbZones->itemText(computerItem()) != computerName) {
         nameComputerItem(computer);
         if (ui->cmbZones->currentIndex() == computerItem())
-            followZone(now);
+            followZone(now, true);
     }
 
     // UTC comes from the system clock: it needs no zone.
@@ -117,10 +119,10 @@ void ZoneClockPanel::showTime()
     if (!pickedZone().isValid())
         return;
     if (!period_.contains(now))
-        followZone(now); // a change-over passed
+        followZone(now, true); // a change-over passed
 }
 
-void ZoneClockPanel::followZone(const QDateTime& now)
+void ZoneClockPanel::followZone(const QDateTime& now, bool announceIt)
 {
     const QTimeZone zone = pickedZone();
     period_ = zonePeriod(zone, now);
@@ -132,10 +134,12 @@ void ZoneClockPanel::followZone(const QDateTime& now)
         keeps ? QString() : tr("%1 has no daylight saving time.").arg(ui->cmbZones->currentText());
     ui->chkSavings->setToolTip(why);
     ui->chkSavings->setAccessibleDescription(why);
+    // Tab passes the greyed box by; the list before it gives the reason.
+    ui->cmbZones->setAccessibleDescription(why);
     // The computer's zone may be named past the list's edge.
     ui->cmbZones->setToolTip(
         ui->cmbZones->currentIndex() == computerItem() ? ui->cmbZones->currentText() : QString());
-    renewMapTime();
+    renewMapTime(announceIt);
 }
 
 void ZoneClockPanel::zonePicked(int index)
@@ -149,7 +153,7 @@ void ZoneClockPanel::zonePicked(int index)
 void ZoneClockPanel::boxSetByHand()
 {
     boxByHand_ = true;
-    renewMapTime();
+    renewMapTime(true);
 }
 
 void ZoneClockPanel::pickStoredZone(const QString& stored)
@@ -163,14 +167,14 @@ void ZoneClockPanel::convertMapTime()
 {
     if (!pickedZone().isValid()) {
         clearMapTime();
-        platform().showMessage(this, tr("Please pick your time zone first."));
+        refuse(ui->cmbZones, tr("Please pick your time zone first."));
         return;
     }
     const std::optional<QTime> utc = parseMapTime(ui->txtZulu->text());
     if (!utc) {
         clearMapTime();
-        platform().showMessage(
-            this, tr("Please enter the map time in UTC as hours and minutes, such as 1800Z."));
+        refuse(ui->txtZulu,
+               tr("Please enter the map time in UTC as hours and minutes, such as 1800Z."));
         return;
     }
     const QDateTime now = platform().currentInstant();
@@ -180,10 +184,15 @@ void ZoneClockPanel::convertMapTime()
     showMapTime(true);
 }
 
-void ZoneClockPanel::renewMapTime()
+void ZoneClockPanel::renewMapTime(bool announceIt)
 {
-    if (mapInstant_)
-        showMapTime(false);
+    if (!mapInstant_)
+        return;
+    const QString before = spokenName(ui->lblmap);
+    showMapTime(false);
+    const QString after = spokenName(ui->lblmap);
+    if (announceIt && after != before)
+        announce(ui->lblmap, after);
 }
 
 void ZoneClockPanel::showMapTime(bool announceIt)

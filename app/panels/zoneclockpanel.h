@@ -51,12 +51,14 @@ private:
     // The picked zone; invalid while none is picked.
     QTimeZone pickedZone() const;
     // The box shows whether the picked zone is on daylight time now, and can
-    // be ticked only for a zone that keeps it.
-    void followZone(const QDateTime& now);
+    // be ticked only for a zone that keeps it. A map time that changes with
+    // it is announced if told.
+    void followZone(const QDateTime& now, bool announceIt = false);
     void zonePicked(int index);
     void boxSetByHand();
-    // Works the shown map time out again for the zone and box as they are now.
-    void renewMapTime();
+    // Works the shown map time out again for the zone and box as they are
+    // now; a change is announced if told.
+    void renewMapTime(bool announceIt);
     void showMapTime(bool announceIt);
     void clearMapTime();
 
