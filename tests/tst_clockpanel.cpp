@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,6 +61,9 @@ private Q_SLOTS:
 
     void startsEmptyWithTheComputersZoneLast();
     void clockStandsStillOutOfSight();
+    void clockTicksOnTheSecond_data();
+    void clockTicksOnTheSecond();
+    void eachChangeIsPaintedOnce();
     void zonesAcrossChangeOvers_data();
     void zonesAcrossChangeOvers();
     void boxFollowsTheZoneUntilSetByHand();
@@ -121,7 +125,6 @@ void TestClockPanel::startsEmptyWithTheComputersZoneLast()
 void TestClockPanel::clockStandsStillOutOfSight()
 {
     auto* timer = child<QTimer>(panel_, "timetimer");
-    QCOMPARE(timer->interval(), 500);
     QCOMPARE(window_->tabs()->currentIndex(), 0);
     QVERIFY(!timer->isActive()); // behind the Temperature tab
 
@@ -151,6 +154,102 @@ void TestClockPanel::clockStandsStillOutOfSight()
     window_->setWindowState(Qt::WindowNoState);
     QVERIFY(timer->isActive());
     QCOMPARE(label("lblUTC")->text(), QString("22:00:00"));
+}
+
+void TestClockPanel::clockTicksOnTheSecond_data()
+{
+    QTest::addColumn<int>("shownAtMs"); // the system clock's milliseconds when the tab is shown
+    QTest::addColumn<int>("firedAtMs"); // when the timer fires, from the second after
+    QTest::addColumn<QString>("utcAfter");
+    QTest::addColumn<int>("nextWaitMs");
+
+    QTest::newRow("shown early in a second, fired on the next") << 300 << 0 << "18:05:10" << 1000;
+    QTest::newRow("shown just before a second, fired a little late")
+        << 999 << 4 << "18:05:10" << 996;
+    // A timer is not held to the system clock: fired a hair early, it shows
+    // the same second again and waits the rest of it.
+    QTest::newRow("fired just before the second") << 300 << -2 << "18:05:09" << 2;
+}
+
+void TestClockPanel::clockTicksOnTheSecond()
+{
+    QFETCH(int, shownAtMs);
+    QFETCH(int, firedAtMs);
+    QFETCH(QString, utcAfter);
+    QFETCH(int, nextWaitMs);
+    auto* timer = child<QTimer>(panel_, "timetimer");
+    QVERIFY(timer->isSingleShot());
+
+    const QDateTime second = utc(2027, 1, 15, 18, 5, 9);
+    platform_->instant = second.addMSecs(shownAtMs);
+    pick("Eastern");
+    showTimeTab();
+    QCOMPARE(label("lblUTC")->text(), QString("18:05:09"));
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000 - shownAtMs);
+
+    const int asked = platform_->zoneQuestions;
+    platform_->instant = second.addMSecs(1000 + firedAtMs);
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+    QCOMPARE(label("lblUTC")->text(), utcAfter);
+    QCOMPARE(label("lblLocal")->text(),
+             platform_->timeToText(platform_->instant.toTimeZone(platform_->zone).time()));
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), nextWaitMs);
+    // The computer's zone was asked at start; a tick does not ask again.
+    QCOMPARE(platform_->zoneQuestions, asked);
+}
+
+void TestClockPanel::eachChangeIsPaintedOnce()
+{
+    // Paints of each clock, counted as they reach it.
+    struct PaintCounter : QObject
+    {
+        QHash<QObject*, int> paints;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++paints[watched];
+            return false;
+        }
+    } counter;
+    // Every paint asked for so far, and any a paint asks for in turn.
+    auto paintAll = [] {
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+    };
+
+    platform_->instant = utc(2027, 1, 15, 18, 5, 9);
+    pick("Eastern");
+    showTimeTab();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    paintAll();
+    QLabel* clocks[] = {label("lblLocal"), label("lblUTC")};
+    for (QLabel* clock : clocks)
+        clock->installEventFilter(&counter);
+
+    auto* timer = child<QTimer>(panel_, "timetimer");
+    platform_->instant = utc(2027, 1, 15, 18, 5, 10);
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+    paintAll();
+    for (QLabel* clock : clocks)
+        QCOMPARE(counter.paints.value(clock), 1);
+
+    // The same second again changes no text and paints nothing.
+    platform_->instant = utc(2027, 1, 15, 18, 5, 10, 999);
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+    paintAll();
+    for (QLabel* clock : clocks)
+        QCOMPARE(counter.paints.value(clock), 1);
+
+    // Painted once, the text is still laid out for selecting: a drag across
+    // the UTC clock selects it, and that is what a copy takes.
+    QLabel* clock = label("lblUTC");
+    const QPoint middle(clock->height() / 2, clock->height() / 2);
+    QTest::mousePress(clock, Qt::LeftButton, {}, QPoint(0, middle.y()));
+    QTest::mouseMove(clock, QPoint(clock->width() - 1, middle.y()));
+    QTest::mouseRelease(clock, Qt::LeftButton, {}, QPoint(clock->width() - 1, middle.y()));
+    QCOMPARE(clock->selectedText(), QString("18:05:10"));
 }
 
 void TestClockPanel::zonesAcrossChangeOvers_data()
@@ -234,7 +333,7 @@ void TestClockPanel::zonesAcrossChangeOvers()
     const QTimeZone tz(zone);
     QVERIFY(tz.isValid());
 
-    platform_->zone = QTimeZone(computer);
+    platform_->setZone(QTimeZone(computer));
     platform_->instant = now;
     showTimeTab();
     pick(item);
@@ -364,9 +463,9 @@ void TestClockPanel::computerMovedToAnotherZone()
     showTimeTab();
     pick("This computer (Europe/Berlin)");
     QVERIFY(!box()->isChecked());
-    // The user moves the computer to Sydney, where it is summer.
-    platform_->zone = QTimeZone("Australia/Sydney");
-    panel_->showTime();
+    // The user moves the computer to Sydney, where it is summer: the list,
+    // the box and the clock follow at once, without waiting for a tick.
+    platform_->setZone(QTimeZone("Australia/Sydney"));
     QCOMPARE(zones()->currentText(), QString("This computer (Australia/Sydney)"));
     QCOMPARE(zones()->toolTip(), zones()->currentText());
     QVERIFY(box()->isChecked());

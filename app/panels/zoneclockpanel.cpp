@@ -14,6 +14,27 @@
 
 namespace cirranox {
 
+namespace {
+
+// Shows `text` in a clock with one paint. A selectable label lays its text out
+// in the paint that shows it, and the layout asks for another paint; laid out
+// here, before the paint, it is painted once.
+void showClockText(QLabel* clock, const QString& text)
+{
+    if (clock->text() == text)
+        return;
+    clock->setText(text);
+    clock->sizeHint();
+}
+
+// Milliseconds from `now` to the system clock's next second.
+int msUntilNextSecond(const QDateTime& now)
+{
+    return 1000 - now.time().msec();
+}
+
+} // namespace
+
 ZoneClockPanel::ZoneClockPanel(QWidget* parent)
     : Panel(parent), ui(new Ui::ZoneClockPanel), timetimer(new QTimer(this))
 {
@@ -30,7 +51,7 @@ ZoneClockPanel::ZoneClockPanel(QWidget* parent)
     speakChoices(ui->cmbZones); // the zone decides every map time
     ui->Label19->setBuddy(ui->txtZulu);
     ui->txtZulu->setAccessibleDescription(ui->Label27->text());
-    // The clocks are read when reached, never announced: they change twice a
+    // The clocks are read when reached, never announced: they change every
     // second. Behind another tab or minimized they stand still, so a reading
     // brings them up to the second first.
     readAsValue(ui->lblLocal);
@@ -42,8 +63,10 @@ ZoneClockPanel::ZoneClockPanel(QWidget* parent)
         makeCopyable(shown);
 
     timetimer->setObjectName(QStringLiteral("timetimer"));
-    timetimer->setInterval(kTickMs);
-    connect(timetimer, &QTimer::timeout, this, &ZoneClockPanel::showTime);
+    // One tick a second, just after the system clock's second changes.
+    timetimer->setSingleShot(true);
+    timetimer->setTimerType(Qt::PreciseTimer);
+    connect(timetimer, &QTimer::timeout, this, &ZoneClockPanel::tick);
     connect(ui->cmbZones, &QComboBox::currentIndexChanged, this, &ZoneClockPanel::zonePicked);
     // A pick by the user is remembered; one restored from the store is not written back.
     connect(ui->cmbZones, &QComboBox::activated, this, [this] {
@@ -63,14 +86,15 @@ int ZoneClockPanel::computerItem() const
 
 void ZoneClockPanel::start()
 {
-    ui->cmbZones->setItemText(computerItem(), computerZoneName(platform().systemZone()));
+    computer_ = platform().systemZone();
+    ui->cmbZones->setItemText(computerItem(), computerZoneName(computer_));
+    platform().watchSystemZone(this, [this] { computerMoved(); });
 }
 
 void ZoneClockPanel::showEvent(QShowEvent* event)
 {
     Panel::showEvent(event);
-    showTime(); // current at once, not half a second later
-    timetimer->start();
+    tick(); // current at once, not at the next second
 }
 
 void ZoneClockPanel::hideEvent(QHideEvent* event)
@@ -85,30 +109,45 @@ QTimeZone ZoneClockPanel::pickedZone() const
     if (id.isEmpty())
         return {};
     if (id == settings::kComputerZone)
-        return platform().systemZone();
+        return computer_;
     return QTimeZone(id);
+}
+
+void ZoneClockPanel::tick()
+{
+    // One reading for the labels and the wait, so no second is skipped.
+    const QDateTime now = platform().currentInstant();
+    showTimeAt(now);
+    timetimer->start(msUntilNextSecond(now));
 }
 
 void ZoneClockPanel::showTime()
 {
+    showTimeAt(platform().currentInstant());
+}
+
+void ZoneClockPanel::showTimeAt(const QDateTime& now)
+{
     // One reading, so the two labels never straddle a second.
-    const QDateTime now = platform().currentInstant();
-    const QTimeZone computer = platform().systemZone();
-    ui->lblLocal->setText(platform().timeToText(now.toTimeZone(computer).time()));
-
-    // The computer may be moved to another zone while the program runs.
-    const QString computerName = computerZoneName(computer);
-    if (ui->cmbZones->itemText(computerItem()) != computerName) {
-        ui->cmbZones->setItemText(computerItem(), computerName);
-        if (ui->cmbZones->currentIndex() == computerItem())
-            followZone(now);
-    }
-
+    showClockText(ui->lblLocal, platform().timeToText(now.toTimeZone(computer_).time()));
     if (!pickedZone().isValid())
         return; // lblUTC stays empty until a zone is picked
-    ui->lblUTC->setText(utcClockText(now, platform().locale()));
+    showClockText(ui->lblUTC, utcClockText(now, platform().locale()));
     if (!period_.contains(now))
         followZone(now); // a change-over passed
+}
+
+void ZoneClockPanel::computerMoved()
+{
+    computer_ = platform().systemZone();
+    const QString computerName = computerZoneName(computer_);
+    if (ui->cmbZones->itemText(computerItem()) == computerName)
+        return;
+    ui->cmbZones->setItemText(computerItem(), computerName);
+    const QDateTime now = platform().currentInstant();
+    if (ui->cmbZones->currentIndex() == computerItem())
+        followZone(now);
+    showTimeAt(now);
 }
 
 void ZoneClockPanel::followZone(const QDateTime& now)
