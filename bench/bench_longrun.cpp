@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
 
     long ticks = 0;
     auto tick = [&] {
-        platform.instant = platform.instant.addMSecs(500);
+        platform.instant = platform.instant.addMSecs(1000);
         if (ticks % 7200 == 0) // now and then the user changes their mind
             savings->setChecked(!savings->isChecked());
         clock->showTime();

@@ -63,7 +63,10 @@ private Q_SLOTS:
     void clockStandsStillOutOfSight();
     void clockTicksOnTheSecond_data();
     void clockTicksOnTheSecond();
+    void eachChangeIsPaintedOnce_data();
     void eachChangeIsPaintedOnce();
+    void clocksAtRestLookAsQtPaintsThem_data();
+    void clocksAtRestLookAsQtPaintsThem();
     void zonesAcrossChangeOvers_data();
     void zonesAcrossChangeOvers();
     void boxFollowsTheZoneUntilSetByHand();
@@ -200,8 +203,17 @@ void TestClockPanel::clockTicksOnTheSecond()
     QCOMPARE(platform_->zoneQuestions, asked);
 }
 
+void TestClockPanel::eachChangeIsPaintedOnce_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("at rest") << "rest";
+    QTest::newRow("the UTC clock reached by Tab") << "focus";
+    QTest::newRow("part of the UTC clock selected") << "selection";
+}
+
 void TestClockPanel::eachChangeIsPaintedOnce()
 {
+    QFETCH(QString, state);
     // Paints of each clock, counted as they reach it.
     struct PaintCounter : QObject
     {
@@ -222,9 +234,17 @@ void TestClockPanel::eachChangeIsPaintedOnce()
     platform_->instant = utc(2027, 1, 15, 18, 5, 9);
     pick("Eastern");
     showTimeTab();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QLabel* utcClock = label("lblUTC");
+    if (state == QLatin1String("focus")) {
+        utcClock->setFocus(Qt::TabFocusReason);
+        QVERIFY(utcClock->hasFocus());
+    } else if (state == QLatin1String("selection")) {
+        utcClock->setSelection(0, 2);
+        QCOMPARE(utcClock->selectedText(), QString("18"));
+    }
     paintAll();
-    QLabel* clocks[] = {label("lblLocal"), label("lblUTC")};
+    QLabel* clocks[] = {label("lblLocal"), utcClock};
     for (QLabel* clock : clocks)
         clock->installEventFilter(&counter);
 
@@ -242,14 +262,62 @@ void TestClockPanel::eachChangeIsPaintedOnce()
     for (QLabel* clock : clocks)
         QCOMPARE(counter.paints.value(clock), 1);
 
-    // Painted once, the text is still laid out for selecting: a drag across
-    // the UTC clock selects it, and that is what a copy takes.
-    QLabel* clock = label("lblUTC");
-    const QPoint middle(clock->height() / 2, clock->height() / 2);
-    QTest::mousePress(clock, Qt::LeftButton, {}, QPoint(0, middle.y()));
-    QTest::mouseMove(clock, QPoint(clock->width() - 1, middle.y()));
-    QTest::mouseRelease(clock, Qt::LeftButton, {}, QPoint(clock->width() - 1, middle.y()));
-    QCOMPARE(clock->selectedText(), QString("18:05:10"));
+    // However painted, a drag across the clock selects its text, and that is
+    // what a copy takes.
+    const int middle = utcClock->height() / 2;
+    QTest::mousePress(utcClock, Qt::LeftButton, {}, QPoint(0, middle));
+    QTest::mouseMove(utcClock, QPoint(utcClock->width() - 1, middle));
+    QTest::mouseRelease(utcClock, Qt::LeftButton, {}, QPoint(utcClock->width() - 1, middle));
+    QCOMPARE(utcClock->selectedText(), QString("18:05:10"));
+}
+
+void TestClockPanel::clocksAtRestLookAsQtPaintsThem_data()
+{
+    QTest::addColumn<QString>("instant");
+    QTest::addColumn<QString>("computer");
+    // Wide and narrow figures, and a 12-hour local time with its mark.
+    QTest::newRow("afternoon in New York") << "2027-01-15T18:05:09Z"
+                                           << "America/New_York";
+    QTest::newRow("just before midnight UTC") << "2027-07-15T23:59:59Z"
+                                              << "Asia/Kolkata";
+    QTest::newRow("ones") << "2027-07-15T11:11:11Z"
+                          << "UTC";
+}
+
+void TestClockPanel::clocksAtRestLookAsQtPaintsThem()
+{
+    // What the label itself paints, on white: neither background nor frame.
+    auto paintOf = [](QWidget* widget) {
+        const qreal ratio = widget->devicePixelRatioF();
+        QImage image(widget->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        widget->render(&image, {}, {}, QWidget::DrawChildren);
+        return image;
+    };
+    QFETCH(QString, instant);
+    QFETCH(QString, computer);
+    platform_->setZone(QTimeZone(computer.toLatin1()));
+    platform_->instant = QDateTime::fromString(instant, Qt::ISODate);
+    pick("Eastern");
+    showTimeTab();
+    for (const char* name : {"lblLocal", "lblUTC"}) {
+        QLabel* clock = label(name);
+        QVERIFY(!clock->text().isEmpty());
+        // Qt's own selectable label with the same text, font, colours and size.
+        QLabel reference;
+        reference.setTextInteractionFlags(clock->textInteractionFlags());
+        reference.setFont(clock->font());
+        reference.setPalette(clock->palette());
+        reference.setAlignment(clock->alignment());
+        reference.resize(clock->size());
+        reference.setText(clock->text());
+        const QImage painted = paintOf(clock);
+        QImage blank = painted;
+        blank.fill(Qt::white);
+        QVERIFY(painted != blank);
+        QCOMPARE(painted, paintOf(&reference));
+    }
 }
 
 void TestClockPanel::zonesAcrossChangeOvers_data()

@@ -3,6 +3,7 @@
 #include "ui_zoneclockpanel.h"
 
 #include "app/accessibility.h"
+#include "app/clocktext.h"
 #include "app/copyanswer.h"
 #include "app/style.h"
 
@@ -15,17 +16,6 @@
 namespace cirranox {
 
 namespace {
-
-// Shows `text` in a clock with one paint. A selectable label lays its text out
-// in the paint that shows it, and the layout asks for another paint; laid out
-// here, before the paint, it is painted once.
-void showClockText(QLabel* clock, const QString& text)
-{
-    if (clock->text() == text)
-        return;
-    clock->setText(text);
-    clock->sizeHint();
-}
 
 // Milliseconds from `now` to the system clock's next second.
 int msUntilNextSecond(const QDateTime& now)
@@ -61,6 +51,8 @@ ZoneClockPanel::ZoneClockPanel(QWidget* parent)
     readAsValue(ui->lblmap);
     for (QLabel* shown : {ui->lblLocal, ui->lblUTC, ui->lblmap})
         makeCopyable(shown);
+    paintPlainlyAtRest(ui->lblLocal);
+    paintPlainlyAtRest(ui->lblUTC);
 
     timetimer->setObjectName(QStringLiteral("timetimer"));
     // One tick a second, just after the system clock's second changes.
