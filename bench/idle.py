@@ -129,7 +129,7 @@ def header():
 def row(label, mine, clock=None):
     cpu, calls = mine
     total = sum(calls.values())
-    top = ", ".join(f"{n} {c}" for n, c in sorted(calls.items(), key=lambda x: -x[1])[:12])
+    top = ", ".join(f"{n} {c}" for n, c in sorted(calls.items(), key=lambda x: -x[1])[:5])
     if clock is None:
         print(f"{label:<22} {total:>8} {cpu:>8.2f}   {'':>16} {'':>11} {'':>9}   {top}")
         return
