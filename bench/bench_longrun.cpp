@@ -60,8 +60,7 @@ int main(int argc, char* argv[])
             tick();
     const long endKiB = residentKiB();
 
-    std::printf("ticks:                 %ld (%.1f days of clock time)\n", ticks,
-                ticks / 86400.0);
+    std::printf("ticks:                 %ld (%.1f days of clock time)\n", ticks, ticks / 86400.0);
     std::printf("wall time:             %.0f s\n", elapsed.elapsed() / 1000.0);
     std::printf("resident after warm-up: %ld KiB\n", startKiB);
     std::printf("resident at the end:    %ld KiB (growth %+ld KiB)\n", endKiB, endKiB - startKiB);
