@@ -1,5 +1,5 @@
 // A long run with the zone clock ticking faster than real time: the clock's
-// timer slot is driven back to back, the fake clock advancing half a second a
+// timer slot is driven back to back, the fake clock advancing a second a
 // tick, with the window shown and repainted. Reports resident memory after a
 // warm-up and at the end; memory must not grow.
 // Run: build-test/bench/bench_longrun [SECONDS]   (default 600)
@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
 
     long ticks = 0;
     auto tick = [&] {
-        platform.instant = platform.instant.addMSecs(500);
+        platform.instant = platform.instant.addMSecs(1000);
         if (ticks % 7200 == 0) // now and then the user changes their mind
             savings->setChecked(!savings->isChecked());
         clock->showTime();
@@ -60,8 +60,7 @@ int main(int argc, char* argv[])
             tick();
     const long endKiB = residentKiB();
 
-    std::printf("ticks:                 %ld (%.1f days of clock time)\n", ticks,
-                ticks * 0.5 / 86400.0);
+    std::printf("ticks:                 %ld (%.1f days of clock time)\n", ticks, ticks / 86400.0);
     std::printf("wall time:             %.0f s\n", elapsed.elapsed() / 1000.0);
     std::printf("resident after warm-up: %ld KiB\n", startKiB);
     std::printf("resident at the end:    %ld KiB (growth %+ld KiB)\n", endKiB, endKiB - startKiB);

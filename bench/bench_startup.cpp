@@ -2,8 +2,10 @@
 // program (bench_cirranox, the program with startupprobe.cpp linked in) beside
 // the smallest Qt window with a menu and tabs (bench_baseline, same probe):
 // when each window is first on screen after the process is started, and the
-// resident memory 2 s after the main window shows.
-// Run: build-test/bench/bench_startup (under xvfb-run for an X display).
+// resident memory 2 s after the main window shows. Given another build's
+// bench_cirranox (built with other flags), it starts that one too in each
+// round and sets the two side by side.
+// Run: build-test/bench/bench_startup [OTHER_BENCH_CIRRANOX] (with an X display).
 
 #include "app/mainwindow.h"
 #include "app/style.h"
@@ -41,6 +43,12 @@ double median(std::vector<double> v)
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
 }
+
+// The starts of one program, by measure.
+struct Starts
+{
+    std::vector<double> splash, shown, rss;
+};
 
 // One start of a probed program: milliseconds from its start to the splash
 // (-1 without one) and to the main window on screen, and its memory then.
@@ -98,19 +106,34 @@ int main(int argc, char* argv[])
     const QString dir = QCoreApplication::applicationDirPath();
     const QString program = dir + QStringLiteral("/bench_cirranox");
     const QString baseline = dir + QStringLiteral("/bench_baseline");
+    const QString other = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     QTemporaryDir settings;
-    constexpr int kStarts = 7;
+    // Two builds of the program differ by a few milliseconds at most: more
+    // rounds to tell them apart.
+    const int kStarts = other.isEmpty() ? 7 : 15;
     std::vector<double> splash, shown, rss, baseShown, baseRss;
+    Starts others;
     for (int i = 0; i < kStarts; ++i) {
+        // The two builds take turns at going first.
+        std::optional<Start> o;
+        if (!other.isEmpty() && i % 2)
+            o = startOnce(other, settings.path());
         const std::optional<Start> s = startOnce(program, settings.path());
+        if (!other.isEmpty() && !(i % 2))
+            o = startOnce(other, settings.path());
         const std::optional<Start> b = startOnce(baseline, settings.path());
-        if (!s || !b)
+        if (!s || !b || (!other.isEmpty() && !o))
             continue;
         splash.push_back(s->splashMs);
         shown.push_back(s->mainMs);
         rss.push_back(s->residentKiB);
         baseShown.push_back(b->mainMs);
         baseRss.push_back(b->residentKiB);
+        if (o) {
+            others.splash.push_back(o->splashMs);
+            others.shown.push_back(o->mainMs);
+            others.rss.push_back(o->residentKiB);
+        }
     }
     if (shown.empty()) {
         std::printf("start-up children failed (no display?)\n");
@@ -132,5 +155,16 @@ int main(int argc, char* argv[])
     std::printf("resident memory 2 s later, baseline:  %8.0f KiB\n", median(baseRss));
     std::printf("memory ratio:                         %8.3f  (target <= 1.10, aim 1.05)\n",
                 median(rss) / median(baseRss));
+    if (!others.shown.empty()) {
+        std::printf("the other build (%s), in the same rounds:\n", qPrintable(other));
+        std::printf("splash on screen:                     %8.1f ms  (this build %+.1f ms)\n",
+                    median(others.splash), median(splash) - median(others.splash));
+        std::printf("main window on screen:                %8.1f ms  (this build %+.1f ms)\n",
+                    median(others.shown), median(shown) - median(others.shown));
+        std::printf("resident memory 2 s later:            %8.0f KiB (this build %+.0f KiB)\n",
+                    median(others.rss), median(rss) - median(others.rss));
+        std::printf("memory ratio to the baseline:         %8.3f\n",
+                    median(others.rss) / median(baseRss));
+    }
     return 0;
 }

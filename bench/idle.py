@@ -1,14 +1,20 @@
 #!/usr/bin/env python3
 """Wake-ups at rest: system calls and CPU time of the real program left idle
-on each tab and minimized, beside the baseline window, in one X display.
+on each tab and minimized, beside a plain Qt clock, in one X display.
 
 Run from the source folder after a build with benchmarks:
-    bench/idle.py [--build build-test] [--seconds 10]
-It starts its own Xvfb and openbox (xvfb-run), so it needs no display of its
-own. Each state is measured twice, one after the other: CPU time (the
-scheduler's figure for every thread, /proc/PID/task/*/schedstat) without a
-tracer, then the system calls that every thread makes under `strace -c -f`. Figures are printed, never
-judged: a benchmark reports, the test suite decides.
+    bench/idle.py [--build build-test] [--seconds 10] [--time-only]
+        [--program PATH]
+It starts its own Xvfb and openbox, so it needs no display of its own. First
+the still baseline window (bench_baseline) alone; then the program, with the
+plain clock (bench_baseline_clock: two labels set from a one-second timer)
+running beside it the whole time. Each state is measured twice, one after the
+other, for both processes over the same seconds: CPU time (the scheduler's
+figure for every thread, /proc/PID/task/*/schedstat) without a tracer, then
+the system calls that every thread makes under `strace -c -f`. Each row's
+ratios are against the plain clock measured over those same seconds, so a
+loaded machine slows both alike. --time-only measures the Time tab alone.
+Figures are printed, never judged: a benchmark reports, the test suite decides.
 """
 
 import argparse
@@ -21,43 +27,70 @@ import sys
 import tempfile
 import time
 
-TABS = ["Temperature", "Pressure", "Wind", "Precipitation", "Wind Chill", "Heat Index",
-        "Time", "Humidity", "Moisture", "Severe"]
+SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SETTLE_S = 2.0  # after a change of state, before a measurement
 START_LIMIT_S = 30.0
+SCREEN = "1024x768x24"
 
 
-def cpu_ms(pid):
-    """Time on a CPU of every live thread so far, in milliseconds: the
-    scheduler's nanoseconds, where /proc/PID/stat counts whole 10 ms ticks."""
-    total_ns = 0
+def tab_names():
+    """The tab strip's captions in their order, from the one table the main
+    window builds its tabs from."""
+    with open(os.path.join(SOURCE, "app", "mainwindow.cpp"), encoding="utf-8") as f:
+        text = f.read()
+    table = re.search(r"kTabs\[[^\]]*\]\s*=\s*\{(.*?)\n\};", text, re.S)
+    names = re.findall(r'\{"([^"]+)",\s*"[^"]*"\}', table.group(1)) if table else []
+    if not names:
+        raise SystemExit("no tab table (kTabs) in app/mainwindow.cpp")
+    return names
+
+
+def cpu_ns(pid):
+    """{thread: nanoseconds on a CPU so far} of every live thread: the
+    scheduler's figure, where /proc/PID/stat counts whole 10 ms ticks."""
+    times = {}
     for task in os.listdir(f"/proc/{pid}/task"):
         try:
             with open(f"/proc/{pid}/task/{task}/schedstat") as f:
-                total_ns += int(f.read().split()[0])
+                times[task] = int(f.read().split()[0])
         except (FileNotFoundError, ProcessLookupError):
             pass  # the thread ended meanwhile
-    return total_ns / 1e6
+    return times
 
 
-def syscalls(pid, seconds):
-    """{name: calls} made by every thread of `pid` over `seconds`."""
-    out = subprocess.run(["timeout", "-s", "INT", str(seconds), "strace", "-c", "-f", "-q",
-                          "-p", str(pid)], capture_output=True, text=True).stderr
+def cpu_ms_since(pid, before):
+    """CPU milliseconds of `pid`'s threads since `before` (from cpu_ns); a
+    thread that ended meanwhile takes its time with it, so it is left out
+    rather than counted as time given back."""
+    now = cpu_ns(pid)
+    return sum(ns - before.get(task, 0) for task, ns in now.items()) / 1e6
+
+
+def trace(pid, seconds):
+    """A running `strace -c -f` of every thread of `pid` for `seconds`."""
+    return subprocess.Popen(["timeout", "-s", "INT", str(seconds), "strace", "-c", "-f", "-q",
+                             "-p", str(pid)], stdout=subprocess.DEVNULL,
+                            stderr=subprocess.PIPE, text=True)
+
+
+def calls_of(tracer):
+    """{name: calls} from a finished trace."""
     calls = {}
-    for line in out.splitlines():
+    for line in tracer.communicate()[1].splitlines():
         m = re.match(r"\s*[\d.]+\s+[\d.]+\s+\d+\s+(\d+)\s+(?:\d+\s+)?(\w+)\s*$", line)
         if m and m.group(2) != "total":
             calls[m.group(2)] = int(m.group(1))
     return calls
 
 
-def measure(pid, seconds):
+def measure(pids, seconds):
+    """[(CPU ms, {syscall: calls})] of each process, over the same seconds."""
     time.sleep(SETTLE_S)
-    before = cpu_ms(pid)
+    before = [cpu_ns(pid) for pid in pids]
     time.sleep(seconds)
-    cpu = cpu_ms(pid) - before
-    return cpu, syscalls(pid, seconds)
+    cpu = [cpu_ms_since(pid, b) for pid, b in zip(pids, before)]
+    tracers = [trace(pid, seconds) for pid in pids]
+    return [(c, calls_of(t)) for c, t in zip(cpu, tracers)]
 
 
 def xdotool(*args):
@@ -79,16 +112,32 @@ def start(program, env):
                             stderr=subprocess.DEVNULL)
 
 
+def stop(proc):
+    proc.send_signal(signal.SIGTERM)
+    proc.wait(timeout=START_LIMIT_S)
+
+
 def ratio(value, base):
-    return f"{value / base:.2f}x" if base > 0 else ("same" if value == 0 else "n/a (baseline 0)")
+    return f"{value / base:.2f}" if base > 0 else ("same" if value == 0 else "n/a")
 
 
-def report(label, cpu, calls, base_cpu, base_calls):
+def header():
+    print(f"{'state':<22} {'syscalls':>8} {'CPU ms':>8}   {'plain clock':>16} "
+          f"{'calls ratio':>11} {'CPU ratio':>9}   most made")
+
+
+def row(label, mine, clock=None):
+    cpu, calls = mine
     total = sum(calls.values())
-    base_total = sum(base_calls.values())
-    top = ", ".join(f"{n} {c}" for n, c in sorted(calls.items(), key=lambda x: -x[1])[:4])
-    print(f"{label:<22} {total:>8} {ratio(total, base_total):>18} {cpu:>8.2f} "
-          f"{ratio(cpu, base_cpu):>18}   {top}")
+    top = ", ".join(f"{n} {c}" for n, c in sorted(calls.items(), key=lambda x: -x[1])[:5])
+    if clock is None:
+        print(f"{label:<22} {total:>8} {cpu:>8.2f}   {'':>16} {'':>11} {'':>9}   {top}")
+        return
+    clock_cpu, clock_calls = clock
+    clock_total = sum(clock_calls.values())
+    against = f"{clock_total} / {clock_cpu:.2f}"
+    print(f"{label:<22} {total:>8} {cpu:>8.2f}   {against:>16} "
+          f"{ratio(total, clock_total):>11} {ratio(cpu, clock_cpu):>9}   {top}")
 
 
 def inner(args):
@@ -96,45 +145,62 @@ def inner(args):
     env.pop("QT_QPA_PLATFORM", None)
     config = tempfile.mkdtemp(prefix="cirranox-idle-")
     env["XDG_CONFIG_HOME"] = config
+    tabs = tab_names()
+    time_tab = tabs.index("Time")
     wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
                           stderr=subprocess.DEVNULL)
     try:
         time.sleep(1.0)
         bench = os.path.join(args.build, "bench")
-        baseline = start(os.path.join(bench, "bench_baseline"), env)
-        window_of(baseline.pid)
-        base_cpu, base_calls = measure(baseline.pid, args.seconds)
-        baseline.terminate()
-        baseline.wait()
+        load = os.getloadavg()
+        print(f"{args.seconds:g} s idle each; Cirranox {version(args.program)}, "
+              f"Qt {qt_version()}; {time.strftime('%Y-%m-%d %H:%M UTC', time.gmtime())}; "
+              f"{os.cpu_count()} CPUs, load average {load[0]:.1f} {load[1]:.1f} {load[2]:.1f}")
+        print("ratios: the program's figure over the plain Qt clock's (calls / CPU ms) "
+              "over the same seconds")
+        header()
+        if not args.time_only:
+            still = start(os.path.join(bench, "bench_baseline"), env)
+            window_of(still.pid)
+            row("still Qt window", measure([still.pid], args.seconds)[0])
+            stop(still)
 
-        app = start(os.path.join(args.build, "cirranox"), env)
+        clock = start(os.path.join(bench, "bench_baseline_clock"), env)
+        window_of(clock.pid)
+        app = start(args.program, env)
         window_of(app.pid)
         time.sleep(3.0)  # the splash hands over to the main window
         main = window_of(app.pid, "Cirranox")
-        print(f"{args.seconds:g} s idle each; Qt {qt_version()}; "
-              f"{time.strftime('%Y-%m-%d %H:%M UTC', time.gmtime())}")
-        print(f"{'state':<22} {'syscalls':>8} {'vs baseline':>18} {'CPU ms':>8} "
-              f"{'vs baseline':>18}   most made")
-        report("baseline window", base_cpu, base_calls, base_cpu, base_calls)
-        for index, tab in enumerate(TABS):
-            if index:
-                xdotool("windowactivate", "--sync", main)
+        shown = 0
+        for index, tab in enumerate(tabs):
+            if args.time_only and index != time_tab:
+                continue
+            xdotool("windowactivate", "--sync", main)
+            for _ in range(index - shown):
                 xdotool("key", "ctrl+Tab")
-            cpu, calls = measure(app.pid, args.seconds)
-            report(f"tab {index + 1} {tab}", cpu, calls, base_cpu, base_calls)
+            shown = index
+            mine, theirs = measure([app.pid, clock.pid], args.seconds)
+            row(f"tab {index + 1} {tab}", mine, theirs)
+            if index == time_tab:
+                row("  plain Qt clock", theirs)
         # Minimized with the Time tab in front: the clock is out of sight too.
         xdotool("windowactivate", "--sync", main)
-        for _ in range((TABS.index("Time") - (len(TABS) - 1)) % len(TABS)):
+        for _ in range((time_tab - shown) % len(tabs)):
             xdotool("key", "ctrl+Tab")
         xdotool("windowminimize", "--sync", main)
-        cpu, calls = measure(app.pid, args.seconds)
-        report("minimized on Time", cpu, calls, base_cpu, base_calls)
-        app.send_signal(signal.SIGTERM)
-        app.wait(timeout=START_LIMIT_S)
+        mine, theirs = measure([app.pid, clock.pid], args.seconds)
+        row("minimized on Time", mine, theirs)
+        stop(app)
+        stop(clock)
     finally:
         wm.terminate()
         wm.wait()
         shutil.rmtree(config, ignore_errors=True)
+
+
+def version(program):
+    out = subprocess.run([program, "--version"], capture_output=True, text=True).stdout.split()
+    return out[-1] if out else "unknown"
 
 
 def qt_version():
@@ -143,21 +209,50 @@ def qt_version():
     return out or "unknown"
 
 
+def x_server():
+    """An Xvfb of our own and its DISPLAY: it takes the first free display
+    number and says which (-displayfd), so runs beside other X servers never
+    meet on one. -noreset keeps it when its last client leaves."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN,
+                               "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end, "rb") as said:
+        number = said.readline().strip()
+    if not number.isdigit():
+        server.kill()
+        raise SystemExit(f"Xvfb did not start (status {server.wait()})")
+    return server, f":{number.decode()}"
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default="build-test")
+    parser.add_argument("--program", help="the program to measure (default: BUILD/cirranox)")
     parser.add_argument("--seconds", type=float, default=10.0)
+    parser.add_argument("--time-only", action="store_true",
+                        help="only the Time tab and the minimized window")
     args = parser.parse_args()
-    for tool in ("strace", "xdotool", "openbox", "xvfb-run"):
+    args.build = os.path.abspath(args.build)
+    args.program = os.path.abspath(args.program or os.path.join(args.build, "cirranox"))
+    for tool in ("strace", "xdotool", "openbox", "Xvfb"):
         if not shutil.which(tool):
-            raise SystemExit(f"{tool} is needed: apt-get install {tool}")
-    if os.environ.get("CIRRANOX_IDLE_DISPLAY") == "own":
+            raise SystemExit(f"{tool} is needed: tools/install-deps.sh test")
+    if os.environ.get("DISPLAY") and os.environ.get("CIRRANOX_IDLE_DISPLAY") == "own":
         inner(args)
         return
-    env = dict(os.environ, CIRRANOX_IDLE_DISPLAY="own")
-    sys.exit(subprocess.call(["xvfb-run", "-a", "-s", "-screen 0 1024x768x24", sys.executable,
-                              os.path.abspath(__file__), "--build", os.path.abspath(args.build),
-                              "--seconds", str(args.seconds)], env=env))
+    server, display = x_server()
+    try:
+        env = dict(os.environ, DISPLAY=display, CIRRANOX_IDLE_DISPLAY="own")
+        env.pop("XAUTHORITY", None)
+        env.pop("WAYLAND_DISPLAY", None)
+        status = subprocess.call([sys.executable, os.path.abspath(__file__), *sys.argv[1:]],
+                                 env=env)
+    finally:
+        server.terminate()
+        server.wait()
+    sys.exit(status)
 
 
 if __name__ == "__main__":

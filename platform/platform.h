@@ -18,9 +18,11 @@
 #include <QTime>
 #include <QTimeZone>
 
+#include <functional>
 #include <optional>
 
 class QDialog;
+class QObject;
 class QWidget;
 
 namespace cirranox {
@@ -52,6 +54,9 @@ public:
     virtual QDateTime currentInstant() const = 0;
     // The zone the computer is set to, from the system's time zone database.
     virtual QTimeZone systemZone() const = 0;
+    // Runs `changed`, while `context` lives, each time the computer is set to
+    // another zone; systemZone() then gives the new one.
+    virtual void watchSystemZone(QObject* context, std::function<void()> changed) = 0;
     // The user's long time format.
     QString timeToText(QTime time) const { return longTimeText(time, locale()); }
 

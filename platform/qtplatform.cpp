@@ -105,10 +105,21 @@ QDateTime QtPlatform::currentInstant() const
     return QDateTime::currentDateTimeUtc();
 }
 
+SystemZone& QtPlatform::zoneWatch() const
+{
+    if (!zone_)
+        zone_ = std::make_unique<SystemZone>();
+    return *zone_;
+}
+
 QTimeZone QtPlatform::systemZone() const
 {
-    const QTimeZone zone = QTimeZone::systemTimeZone();
-    return zone.isValid() ? zone : QTimeZone::utc();
+    return zoneWatch().zone();
+}
+
+void QtPlatform::watchSystemZone(QObject* context, std::function<void()> changed)
+{
+    QObject::connect(&zoneWatch(), &SystemZone::changed, context, std::move(changed));
 }
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)

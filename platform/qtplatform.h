@@ -2,6 +2,7 @@
 
 #include "platform.h"
 #include "settingsfile.h"
+#include "systemzone.h"
 
 #include <memory>
 
@@ -24,7 +25,9 @@ public:
     void showMessage(QWidget* parent, const QString& text) override;
     QLocale locale() const override { return QLocale::system(); }
     QDateTime currentInstant() const override;
+    // Read from the system once, then again only when its zone files change.
     QTimeZone systemZone() const override;
+    void watchSystemZone(QObject* context, std::function<void()> changed) override;
     QStringList readSettings(const QList<settings::Key>& keys) const override;
     bool writeSettings(const QList<settings::Entry>& entries) override;
     void keepOnTop(QWidget* window, bool onTop) override;
@@ -37,7 +40,11 @@ public:
     void endProgram() override;
 
 private:
+    SystemZone& zoneWatch() const;
+
     SettingsFile settings_;
+    // Made on the first question: the watch needs the application.
+    mutable std::unique_ptr<SystemZone> zone_;
 };
 
 } // namespace cirranox

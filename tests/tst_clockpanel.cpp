@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,6 +66,12 @@ private Q_SLOTS:
 
     void startsEmptyWithTheComputersZoneLast();
     void clockStandsStillOutOfSight();
+    void clockTicksOnTheSecond_data();
+    void clockTicksOnTheSecond();
+    void eachChangeIsPaintedOnce_data();
+    void eachChangeIsPaintedOnce();
+    void clocksAtRestLookAsQtPaintsThem_data();
+    void clocksAtRestLookAsQtPaintsThem();
     void zonesAcrossChangeOvers_data();
     void zonesAcrossChangeOvers();
     void boxFollowsTheZoneUntilSetByHand();
@@ -133,7 +140,6 @@ void TestClockPanel::startsEmptyWithTheComputersZoneLast()
 void TestClockPanel::clockStandsStillOutOfSight()
 {
     auto* timer = child<QTimer>(panel_, "timetimer");
-    QCOMPARE(timer->interval(), 500);
     QCOMPARE(window_->tabs()->currentIndex(), 0);
     QVERIFY(!timer->isActive()); // behind the Temperature tab
 
@@ -163,6 +169,167 @@ void TestClockPanel::clockStandsStillOutOfSight()
     window_->setWindowState(Qt::WindowNoState);
     QVERIFY(timer->isActive());
     QCOMPARE(label("lblUTC")->text(), QString("22:00:00"));
+}
+
+void TestClockPanel::clockTicksOnTheSecond_data()
+{
+    QTest::addColumn<int>("shownAtMs"); // the system clock's milliseconds when the tab is shown
+    QTest::addColumn<int>("firedAtMs"); // when the timer fires, from the second after
+    QTest::addColumn<QString>("utcAfter");
+    QTest::addColumn<int>("nextWaitMs");
+
+    QTest::newRow("shown early in a second, fired on the next") << 300 << 0 << "18:05:10" << 1000;
+    QTest::newRow("shown just before a second, fired a little late")
+        << 999 << 4 << "18:05:10" << 996;
+    // A timer is not held to the system clock: fired a hair early, it shows
+    // the same second again and waits the rest of it.
+    QTest::newRow("fired just before the second") << 300 << -2 << "18:05:09" << 2;
+}
+
+void TestClockPanel::clockTicksOnTheSecond()
+{
+    QFETCH(int, shownAtMs);
+    QFETCH(int, firedAtMs);
+    QFETCH(QString, utcAfter);
+    QFETCH(int, nextWaitMs);
+    auto* timer = child<QTimer>(panel_, "timetimer");
+    QVERIFY(timer->isSingleShot());
+
+    const QDateTime second = utc(2027, 1, 15, 18, 5, 9);
+    platform_->instant = second.addMSecs(shownAtMs);
+    pick("Eastern");
+    showTimeTab();
+    QCOMPARE(label("lblUTC")->text(), QString("18:05:09"));
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000 - shownAtMs);
+
+    const int asked = platform_->zoneQuestions;
+    platform_->instant = second.addMSecs(1000 + firedAtMs);
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+    QCOMPARE(label("lblUTC")->text(), utcAfter);
+    QCOMPARE(label("lblLocal")->text(),
+             platform_->timeToText(platform_->instant.toTimeZone(platform_->zone).time()));
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), nextWaitMs);
+    // The computer's zone was asked at start; a tick does not ask again.
+    QCOMPARE(platform_->zoneQuestions, asked);
+}
+
+void TestClockPanel::eachChangeIsPaintedOnce_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("at rest") << "rest";
+    QTest::newRow("the UTC clock reached by Tab") << "focus";
+    QTest::newRow("part of the UTC clock selected") << "selection";
+}
+
+void TestClockPanel::eachChangeIsPaintedOnce()
+{
+    QFETCH(QString, state);
+    // Paints of each clock, counted as they reach it.
+    struct PaintCounter : QObject
+    {
+        QHash<QObject*, int> paints;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++paints[watched];
+            return false;
+        }
+    } counter;
+    // Every paint asked for so far, and any a paint asks for in turn.
+    auto paintAll = [] {
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+    };
+
+    platform_->instant = utc(2027, 1, 15, 18, 5, 9);
+    pick("Eastern");
+    showTimeTab();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QLabel* utcClock = label("lblUTC");
+    if (state == QLatin1String("focus")) {
+        utcClock->setFocus(Qt::TabFocusReason);
+        QVERIFY(utcClock->hasFocus());
+    } else if (state == QLatin1String("selection")) {
+        utcClock->setSelection(0, 2);
+        QCOMPARE(utcClock->selectedText(), QString("18"));
+    }
+    paintAll();
+    QLabel* clocks[] = {label("lblLocal"), utcClock};
+    for (QLabel* clock : clocks)
+        clock->installEventFilter(&counter);
+
+    auto* timer = child<QTimer>(panel_, "timetimer");
+    platform_->instant = utc(2027, 1, 15, 18, 5, 10);
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+    paintAll();
+    for (QLabel* clock : clocks)
+        QCOMPARE(counter.paints.value(clock), 1);
+
+    // The same second again changes no text and paints nothing.
+    platform_->instant = utc(2027, 1, 15, 18, 5, 10, 999);
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+    paintAll();
+    for (QLabel* clock : clocks)
+        QCOMPARE(counter.paints.value(clock), 1);
+
+    // However painted, a drag across the clock selects its text, and that is
+    // what a copy takes.
+    const int middle = utcClock->height() / 2;
+    QTest::mousePress(utcClock, Qt::LeftButton, {}, QPoint(0, middle));
+    QTest::mouseMove(utcClock, QPoint(utcClock->width() - 1, middle));
+    QTest::mouseRelease(utcClock, Qt::LeftButton, {}, QPoint(utcClock->width() - 1, middle));
+    QCOMPARE(utcClock->selectedText(), QString("18:05:10"));
+}
+
+void TestClockPanel::clocksAtRestLookAsQtPaintsThem_data()
+{
+    QTest::addColumn<QString>("instant");
+    QTest::addColumn<QString>("computer");
+    // Wide and narrow figures, and a 12-hour local time with its mark.
+    QTest::newRow("afternoon in New York") << "2027-01-15T18:05:09Z"
+                                           << "America/New_York";
+    QTest::newRow("just before midnight UTC") << "2027-07-15T23:59:59Z"
+                                              << "Asia/Kolkata";
+    QTest::newRow("ones") << "2027-07-15T11:11:11Z"
+                          << "UTC";
+}
+
+void TestClockPanel::clocksAtRestLookAsQtPaintsThem()
+{
+    // What the label itself paints, on white: neither background nor frame.
+    auto paintOf = [](QWidget* widget) {
+        const qreal ratio = widget->devicePixelRatioF();
+        QImage image(widget->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        widget->render(&image, {}, {}, QWidget::DrawChildren);
+        return image;
+    };
+    QFETCH(QString, instant);
+    QFETCH(QString, computer);
+    platform_->setZone(QTimeZone(computer.toLatin1()));
+    platform_->instant = QDateTime::fromString(instant, Qt::ISODate);
+    pick("Eastern");
+    showTimeTab();
+    for (const char* name : {"lblLocal", "lblUTC"}) {
+        QLabel* clock = label(name);
+        QVERIFY(!clock->text().isEmpty());
+        // Qt's own selectable label with the same text, font, colours and size.
+        QLabel reference;
+        reference.setTextInteractionFlags(clock->textInteractionFlags());
+        reference.setFont(clock->font());
+        reference.setPalette(clock->palette());
+        reference.setAlignment(clock->alignment());
+        reference.resize(clock->size());
+        reference.setText(clock->text());
+        const QImage painted = paintOf(clock);
+        QImage blank = painted;
+        blank.fill(Qt::white);
+        QVERIFY(painted != blank);
+        QCOMPARE(painted, paintOf(&reference));
+    }
 }
 
 void TestClockPanel::zonesAcrossChangeOvers_data()
@@ -246,7 +413,7 @@ void TestClockPanel::zonesAcrossChangeOvers()
     const QTimeZone tz(zone);
     QVERIFY(tz.isValid());
 
-    platform_->zone = QTimeZone(computer);
+    platform_->setZone(QTimeZone(computer));
     platform_->instant = now;
     showTimeTab();
     pick(item);
@@ -376,9 +543,9 @@ void TestClockPanel::computerMovedToAnotherZone()
     showTimeTab();
     pick("This computer (Europe/Berlin)");
     QVERIFY(!box()->isChecked());
-    // The user moves the computer to Sydney, where it is summer.
-    platform_->zone = QTimeZone("Australia/Sydney");
-    panel_->showTime();
+    // The user moves the computer to Sydney, where it is summer: the list,
+    // the box and the clock follow at once, without waiting for a tick.
+    platform_->setZone(QTimeZone("Australia/Sydney"));
     QCOMPARE(zones()->currentText(), QString("This computer (Australia/Sydney)"));
     QCOMPARE(zones()->toolTip(), zones()->currentText());
     QVERIFY(box()->isChecked());
@@ -529,7 +696,7 @@ void TestClockPanel::closedListShowsAFormThatFits()
 {
     QFETCH(QByteArray, zone);
     QFETCH(QString, item);
-    platform_->zone = QTimeZone(zone);
+    platform_->setZone(QTimeZone(zone));
     panel_->showTime();
     showTimeTab();
     pick(item);

@@ -263,6 +263,13 @@ void TestKeyboard::answersAreCopiedWithTheirUnit_data()
                               << "lblDew1"
                               << "menu"
                               << "65.2 °F";
+    // The clocks, painted once a second, still copy whole and in part.
+    QTest::newRow("the UTC clock") << 7 << QStringList{"cmbZones=Eastern", "tick"} << "lblUTC"
+                                   << "Ctrl+C"
+                                   << "12:00:00";
+    QTest::newRow("part of the local clock from a tick") << 7 << QStringList{"tick"} << "lblLocal"
+                                                         << "part"
+                                                         << "12:";
     QTest::newRow("map time") << 7 << QStringList{"cmbZones=Eastern", "txtZulu=1800Z", "Command9"}
                               << "lblmap"
                               << "Ctrl+C"

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation tzdata)
 if [ "${1:-run}" = test ]; then
-    packages+=(xvfb xauth openbox xdotool wmctrl x11-utils weston qt6-wayland python3 clang
+    packages+=(xvfb xauth openbox xdotool wmctrl x11-utils weston qt6-wayland python3 clang strace
                libclang-rt-14-dev
                desktop-file-utils appstream clazy man-db
                build-essential debhelper dpkg-dev lintian

@@ -5,6 +5,7 @@
 #include "zonelist.h"
 
 #include "app/accessibility.h"
+#include "app/clocktext.h"
 #include "app/copyanswer.h"
 #include "app/style.h"
 
@@ -15,6 +16,16 @@
 #include <QTimer>
 
 namespace cirranox {
+
+namespace {
+
+// Milliseconds from `now` to the system clock's next second.
+int msUntilNextSecond(const QDateTime& now)
+{
+    return 1000 - now.time().msec();
+}
+
+} // namespace
 
 ZoneClockPanel::ZoneClockPanel(QWidget* parent)
     : Panel(parent), ui(new Ui::ZoneClockPanel), timetimer(new QTimer(this))
@@ -31,7 +42,7 @@ ZoneClockPanel::ZoneClockPanel(QWidget* parent)
     ui->Label18->setBuddy(ui->cmbZones);
     ui->Label19->setBuddy(ui->txtZulu);
     ui->txtZulu->setAccessibleDescription(ui->Label27->text());
-    // The clocks are read when reached, never announced: they change twice a
+    // The clocks are read when reached, never announced: they change every
     // second. Behind another tab or minimized they stand still, so a reading
     // brings them up to the second first.
     readAsValue(ui->lblLocal, ui->Label3);
@@ -41,10 +52,14 @@ ZoneClockPanel::ZoneClockPanel(QWidget* parent)
     readAsValue(ui->lblmap, ui->Label28);
     for (QLabel* shown : {ui->lblLocal, ui->lblUTC, ui->lblmap})
         makeCopyable(shown);
+    paintPlainlyAtRest(ui->lblLocal);
+    paintPlainlyAtRest(ui->lblUTC);
 
     timetimer->setObjectName(QStringLiteral("timetimer"));
-    timetimer->setInterval(kTickMs);
-    connect(timetimer, &QTimer::timeout, this, &ZoneClockPanel::showTime);
+    // One tick a second, just after the system clock's second changes.
+    timetimer->setSingleShot(true);
+    timetimer->setTimerType(Qt::PreciseTimer);
+    connect(timetimer, &QTimer::timeout, this, &ZoneClockPanel::tick);
     connect(ui->cmbZones, &QComboBox::currentIndexChanged, this, &ZoneClockPanel::zonePicked);
     // The zone decides every map time: a new one is said with the map time
     // it gives, worked out by then.
@@ -67,7 +82,9 @@ int ZoneClockPanel::computerItem() const
 
 void ZoneClockPanel::start()
 {
-    nameComputerItem(platform().systemZone());
+    computer_ = platform().systemZone();
+    nameComputerItem(computer_);
+    platform().watchSystemZone(this, [this] { computerMoved(); });
 }
 
 void ZoneClockPanel::nameComputerItem(const QTimeZone& zone)
@@ -79,8 +96,7 @@ void ZoneClockPanel::nameComputerItem(const QTimeZone& zone)
 void ZoneClockPanel::showEvent(QShowEvent* event)
 {
     Panel::showEvent(event);
-    showTime(); // current at once, not half a second later
-    timetimer->start();
+    tick(); // current at once, not at the next second
 }
 
 void ZoneClockPanel::hideEvent(QHideEvent* event)
@@ -95,31 +111,45 @@ QTimeZone ZoneClockPanel::pickedZone() const
     if (id.isEmpty())
         return {};
     if (id == settings::kComputerZone)
-        return platform().systemZone();
+        return computer_;
     return QTimeZone(id);
+}
+
+void ZoneClockPanel::tick()
+{
+    // One reading for the labels and the wait, so no second is skipped.
+    const QDateTime now = platform().currentInstant();
+    showTimeAt(now);
+    timetimer->start(msUntilNextSecond(now));
 }
 
 void ZoneClockPanel::showTime()
 {
+    showTimeAt(platform().currentInstant());
+}
+
+void ZoneClockPanel::showTimeAt(const QDateTime& now)
+{
     // One reading, so the two labels never straddle a second.
-    const QDateTime now = platform().currentInstant();
-    const QTimeZone computer = platform().systemZone();
-    ui->lblLocal->setText(platform().timeToText(now.toTimeZone(computer).time()));
-
-    // The computer may be moved to another zone while the program runs.
-    const QString computerName = computerZoneName(computer);
-    if (ui->cmbZones->itemText(computerItem()) != computerName) {
-        nameComputerItem(computer);
-        if (ui->cmbZones->currentIndex() == computerItem())
-            followZone(now, true);
-    }
-
+    showClockText(ui->lblLocal, platform().timeToText(now.toTimeZone(computer_).time()));
     // UTC comes from the system clock: it needs no zone.
-    ui->lblUTC->setText(utcClockText(now, platform().locale()));
+    showClockText(ui->lblUTC, utcClockText(now, platform().locale()));
     if (!pickedZone().isValid())
         return;
     if (!period_.contains(now))
         followZone(now, true); // a change-over passed
+}
+
+void ZoneClockPanel::computerMoved()
+{
+    computer_ = platform().systemZone();
+    if (ui->cmbZones->itemText(computerItem()) == computerZoneName(computer_))
+        return;
+    nameComputerItem(computer_);
+    const QDateTime now = platform().currentInstant();
+    if (ui->cmbZones->currentIndex() == computerItem())
+        followZone(now, true);
+    showTimeAt(now);
 }
 
 void ZoneClockPanel::followZone(const QDateTime& now, bool announceIt)

@@ -23,13 +23,11 @@ class ZoneClockPanel : public Panel
 {
     Q_OBJECT
 public:
-    static constexpr int kTickMs = 500;
-
     explicit ZoneClockPanel(QWidget* parent = nullptr);
     ~ZoneClockPanel() override;
 
     // Shows the local and the UTC time, and moves the daylight-saving box
-    // with the zone when a change-over has passed. The timer's slot.
+    // with the zone when a change-over has passed.
     void showTime();
     // Converts the map time in txtZulu to local time in lblmap.
     void convertMapTime();
@@ -45,6 +43,12 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The timer's slot: shows the time, then waits for the system clock's
+    // next second.
+    void tick();
+    void showTimeAt(const QDateTime& now);
+    // The computer has been set to another zone.
+    void computerMoved();
     // The list's last item, the computer's own zone, and its names.
     int computerItem() const;
     void nameComputerItem(const QTimeZone& zone);
@@ -64,6 +68,8 @@ private:
 
     std::unique_ptr<Ui::ZoneClockPanel> ui;
     QTimer* timetimer;
+    // The computer's zone, as the platform last told it.
+    QTimeZone computer_;
     // The picked zone's period the box was last set for.
     ZonePeriod period_;
     bool boxByHand_ = false;

@@ -2,13 +2,16 @@
 # A lambda connected without a context object runs after what it uses is gone:
 # clazy's connect-3arg-lambda check over every source of the program and of its
 # tests, tools and benchmarks (where the last two contextless connects were).
+# A release build's commands carry GCC's -ffat-lto-objects, which clang
+# ignores: that warning says nothing about the code.
 # Usage: clazy.sh BUILD_DIR (with compile_commands.json) SOURCE_DIR
 set -uo pipefail
 build=$1
 cd "$2" || exit 1
 mapfile -t files < <(find app platform conversion calculators clock tests bench tools fuzz -name '*.cpp' | sort)
 out=$(printf '%s\n' "${files[@]}" |
-      xargs -P"$(nproc)" -n4 clazy-standalone -p "$build" --checks=connect-3arg-lambda 2>&1)
+      xargs -P"$(nproc)" -n4 clazy-standalone -p "$build" --checks=connect-3arg-lambda \
+            --extra-arg=-Wno-ignored-optimization-argument 2>&1)
 status=$?
 if [ $status -ne 0 ] || grep -q -E 'warning:|error:' <<<"$out"; then
     printf '%s\n' "$out"

@@ -11,6 +11,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+#include <utility>
+
 namespace cirranox::test {
 
 class FakePlatform final : public Platform
@@ -24,7 +27,8 @@ public:
 
     // What the test can set.
     QLocale fakeLocale = QLocale::c();
-    // The system clock's instant and the computer's zone.
+    // The system clock's instant and the computer's zone. A zone set here
+    // is the one at start; setZone moves the computer while the program runs.
     QDateTime instant = QDateTime(QDate(2027, 1, 15), QTime(12, 0), QTimeZone::utc());
     QTimeZone zone = QTimeZone::utc();
     QSize screen = QSize(1024 * 15, 768 * 15);
@@ -49,11 +53,28 @@ public:
     QList<QPointer<QWidget>> modalsShown;
     QList<Started> started;
     int endProgramCalls = 0;
+    mutable int zoneQuestions = 0; // calls of systemZone()
 
     void showMessage(QWidget*, const QString& text) override { messages.append(text); }
     QLocale locale() const override { return fakeLocale; }
     QDateTime currentInstant() const override { return instant; }
-    QTimeZone systemZone() const override { return zone; }
+    QTimeZone systemZone() const override
+    {
+        ++zoneQuestions;
+        return zone;
+    }
+    void watchSystemZone(QObject* context, std::function<void()> changed) override
+    {
+        zoneWatchers.append({context, std::move(changed)});
+    }
+    // The computer set to another zone, as the system would tell it.
+    void setZone(const QTimeZone& newZone)
+    {
+        zone = newZone;
+        for (const ZoneWatcher& watcher : std::as_const(zoneWatchers))
+            if (watcher.context)
+                watcher.changed();
+    }
     QStringList readSettings(const QList<settings::Key>& keys) const override
     {
         QStringList names, values;
@@ -102,6 +123,14 @@ public:
     void endProgram() override { ++endProgramCalls; }
 
     QString lastMessage() const { return messages.isEmpty() ? QString() : messages.last(); }
+
+private:
+    struct ZoneWatcher
+    {
+        QPointer<QObject> context;
+        std::function<void()> changed;
+    };
+    QList<ZoneWatcher> zoneWatchers;
 };
 
 } // namespace cirranox::test

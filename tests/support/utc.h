@@ -6,9 +6,9 @@
 
 namespace cirranox::test {
 
-inline QDateTime utc(int year, int month, int day, int hour, int minute, int second = 0)
+inline QDateTime utc(int year, int month, int day, int hour, int minute, int second = 0, int ms = 0)
 {
-    return {QDate(year, month, day), QTime(hour, minute, second), QTimeZone::utc()};
+    return {QDate(year, month, day), QTime(hour, minute, second, ms), QTimeZone::utc()};
 }
 
 } // namespace cirranox::test
