@@ -1,9 +1,14 @@
 #pragma once
 
 #include "platform.h"
+#ifdef Q_OS_WIN
+#include "registrystore.h"
+#else
 #include "settingsfile.h"
+#endif
 
 #include <memory>
+#include <utility>
 
 class QMessageBox;
 
@@ -21,8 +26,15 @@ public:
     // Settings where the environment puts them; where it gives no place,
     // says so once on stderr and saves nothing.
     QtPlatform();
+#ifdef Q_OS_WIN
+    // Settings under another key of HKEY_CURRENT_USER: the tests' own.
+    explicit QtPlatform(RegistryStore store) : settings_(std::move(store)) {}
+#endif
     void showMessage(QWidget* parent, const QString& text) override;
-    QLocale locale() const override { return QLocale::system(); }
+    QLocale locale() const override
+    {
+        return QLocale::system();
+    }
     QDateTime currentInstant() const override;
     QTimeZone systemZone() const override;
     QStringList readSettings(const QList<settings::Key>& keys) const override;
@@ -37,7 +49,11 @@ public:
     void endProgram() override;
 
 private:
+#ifdef Q_OS_WIN
+    RegistryStore settings_;
+#else
     SettingsFile settings_;
+#endif
 };
 
 } // namespace cirranox

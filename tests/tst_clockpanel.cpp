@@ -6,6 +6,7 @@
 #include "app/panels/zoneclockpanel.h"
 #include "app/style.h"
 #include "app/tabstrip.h"
+#include "clock/zonetable.h"
 
 #include "tests/support/uifixture.h"
 #include "tests/support/utc.h"
@@ -234,7 +235,7 @@ void TestClockPanel::zonesAcrossChangeOvers()
     const QTimeZone tz(zone);
     QVERIFY(tz.isValid());
 
-    platform_->zone = QTimeZone(computer);
+    platform_->zone = zoneById(computer);
     platform_->instant = now;
     showTimeTab();
     pick(item);

@@ -86,7 +86,7 @@ QTimeZone ZoneClockPanel::pickedZone() const
         return {};
     if (id == settings::kComputerZone)
         return platform().systemZone();
-    return QTimeZone(id);
+    return zoneById(id);
 }
 
 void ZoneClockPanel::showTime()
