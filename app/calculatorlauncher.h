@@ -29,7 +29,7 @@ QString findOnPath(const QString& name);
 QStringList linuxCalculators();
 
 // The calculators this system offers, in the order they are tried: calc.exe
-// on Windows, the Calculator app on macOS, elsewhere each of linuxCalculators()
+// on Windows where `find` locates it, the Calculator app on macOS, elsewhere each of linuxCalculators()
 // that `find` locates.
 QList<ProgramCommand> desktopCalculators(const ExecutableFinder& find = findOnPath);
 

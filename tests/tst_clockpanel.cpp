@@ -232,7 +232,7 @@ void TestClockPanel::zonesAcrossChangeOvers()
     QFETCH(QDateTime, now);
     QFETCH(int, stampMinutesAgo);
     QVERIFY(now.isValid());
-    const QTimeZone tz(zone);
+    const QTimeZone tz = zoneById(zone);
     QVERIFY(tz.isValid());
 
     platform_->zone = zoneById(computer);
