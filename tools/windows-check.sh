@@ -78,8 +78,8 @@ runtime=(/usr/lib/gcc/x86_64-w64-mingw32/*-posix/libstdc++-6.dll
          /usr/lib/gcc/x86_64-w64-mingw32/*-posix/libgcc_s_seh-1.dll
          /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll)
 dist=$work/Cirranox
-msi=$work/Cirranox-$version-x64.msi
-zipfile=$work/Cirranox-$version-x64-portable.zip
+msi=$work/Cirranox-$version.0-x64.msi
+zipfile=$work/Cirranox-$version.0-x64-portable.zip
 
 # Release build, every warning counted: the Windows code compiles without one.
 build_cirranox() {
@@ -170,8 +170,22 @@ install_msi() {
     [ -x "$installed/cirranox.exe" ] || { echo "no $installed/cirranox.exe"; return 1; }
     [ -e "$installed/platforms/qwindows.dll" ] || { echo "no platform plugin"; return 1; }
     [ -e "$menu/Cirranox.lnk" ] || { echo "no Start-menu shortcut in $menu"; return 1; }
-    wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
-        tr -d '\r' | grep -q 'DisplayName.*Cirranox' || { echo "no Apps & Features entry"; return 1; }
+    # Apps & Features: Windows lists a per-user install from HKCU, Wine keeps
+    # every entry in HKLM.
+    local entry
+    entry=$(for root in HKCU HKLM; do
+                wine reg query "$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" /s 2>/dev/null
+            done | tr -d '\r' | awk '/^HKEY/ { key = $0 } /DisplayName +REG_SZ +Cirranox$/ { print key }')
+    [ -n "$entry" ] || { echo "no Apps & Features entry"; return 1; }
+    local values
+    values=$(wine reg query "$(echo "$entry" | head -n 1)" 2>/dev/null | tr -d '\r')
+    echo "$values" | grep -Eq "DisplayVersion +REG_SZ +$version.0$" &&
+        echo "$values" | grep -q 'Publisher *REG_SZ *The Cirranox Project' ||
+        { echo "the Apps & Features entry lacks the version or publisher:"; echo "$values"; return 1; }
+    # Its icon: Windows shows the MSI's ARPPRODUCTICON (Wine lists no icons).
+    msiinfo export "$msi" Property | tr -d '\r' | grep -q $'^ARPPRODUCTICON\tcirranox.ico$' &&
+        msiinfo export "$msi" Icon | tr -d '\r' | grep -q '^cirranox.ico' ||
+        { echo "the MSI carries no icon for Apps & Features"; return 1; }
 }
 
 uninstall_msi() {

@@ -1,7 +1,11 @@
 // What the Windows end-to-end drive reads back from the desktop, as a user
 // sees it: each visible top-level window (its process, place, title and
 // whether it stays on top) and the clipboard's text.
-//   probe windows      one line a window: pid x y width height topmost|normal title
+//   probe windows      one line a window:
+//                      pid x y width height topmost|normal framed|frameless title
+//   probe splash       watches the program's windows start: 0 once the main
+//                      window shows alone after the splash, 1 if it came
+//                      without one, 2 if nothing came within a minute
 //   probe clipboard    the clipboard's text
 #include <windows.h>
 
@@ -22,9 +26,53 @@ BOOL CALLBACK listWindow(HWND window, LPARAM)
     RECT r{};
     GetWindowRect(window, &r);
     const bool topmost = GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST;
-    std::wprintf(L"%lu %ld %ld %ld %ld %ls %ls\n", pid, r.left, r.top, r.right - r.left,
-                 r.bottom - r.top, topmost ? L"topmost" : L"normal", title);
+    const bool framed = (GetWindowLongPtrW(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
+    std::wprintf(L"%lu %ld %ld %ld %ld %ls %ls %ls\n", pid, r.left, r.top, r.right - r.left,
+                 r.bottom - r.top, topmost ? L"topmost" : L"normal",
+                 framed ? L"framed" : L"frameless", title);
     return TRUE;
+}
+
+struct Seen
+{
+    bool splash = false; // a frameless window titled Cirranox
+    bool main = false;   // a framed one
+};
+
+BOOL CALLBACK watchWindow(HWND window, LPARAM seen)
+{
+    wchar_t title[64] = L"";
+    if (!IsWindowVisible(window) || !GetWindowTextW(window, title, 64) ||
+        std::wcscmp(title, L"Cirranox") != 0)
+        return TRUE;
+    auto* now = reinterpret_cast<Seen*>(seen);
+    if ((GetWindowLongPtrW(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION)
+        now->main = true;
+    else
+        now->splash = true;
+    return TRUE;
+}
+
+int splash()
+{
+    bool splashSeen = false;
+    for (int i = 0; i < 6000; ++i) {
+        Seen now;
+        EnumWindows(watchWindow, reinterpret_cast<LPARAM>(&now));
+        if (now.splash && !splashSeen)
+            std::wprintf(L"the splash\n");
+        splashSeen = splashSeen || now.splash;
+        if (now.main && !splashSeen) {
+            std::wprintf(L"the main window, without the splash\n");
+            return 1;
+        }
+        if (now.main && !now.splash) {
+            std::wprintf(L"the main window alone\n");
+            return 0;
+        }
+        Sleep(10);
+    }
+    return 2;
 }
 
 int clipboard()
@@ -50,8 +98,10 @@ int wmain(int argc, wchar_t* argv[])
     const std::wstring command = argc > 1 ? argv[1] : L"";
     if (command == L"windows")
         return EnumWindows(listWindow, 0) ? 0 : 1;
+    if (command == L"splash")
+        return splash();
     if (command == L"clipboard")
         return clipboard();
-    std::fwprintf(stderr, L"usage: probe windows|clipboard\n");
+    std::fwprintf(stderr, L"usage: probe windows|splash|clipboard\n");
     return 2;
 }
