@@ -61,6 +61,7 @@ click() {
 
 start_program() {
     (cd "$installed" && exec wine "$installed/cirranox.exe" >/dev/null 2>&1) &
+    disown
 }
 
 splash_then_main() {
@@ -97,12 +98,18 @@ move_away() { # move_away X Y: the user drags the window there; sets at_x and at
     read -r _ at_x at_y _ <<<"$(main_window)"
 }
 
-place_saved() { # the registry holds at_x, at_y in twips
+# The registry holds the place the window was moved to (at_x, at_y), in
+# twips. Qt counts the frame's left edge a few pixels in from where Wine's
+# window rectangle begins, so a few pixels either way are the same place; the
+# places the drive moves to lie 40 pixels and more apart.
+place_saved() {
     local top left
     top=$(reg_value vantoreltop)
     left=$(reg_value vantorelleft)
-    [ "$top" = "$((at_y * twips_per_px))" ] && [ "$left" = "$((at_x * twips_per_px))" ] ||
-        { echo "the registry has top=$top left=$left, not $((at_y * twips_per_px)),$((at_x * twips_per_px))"; return 1; }
+    [[ $top =~ ^[0-9]+$ && $left =~ ^[0-9]+$ ]] || { echo "the registry has top=$top left=$left"; return 1; }
+    local dx=$((left / twips_per_px - at_x)) dy=$((top / twips_per_px - at_y))
+    ((dx >= -8 && dx <= 8 && dy >= -8 && dy <= 8)) ||
+        { echo "the registry has top=$top left=$left, not the window's $at_x,$at_y"; return 1; }
 }
 
 file_exit_saves() {
