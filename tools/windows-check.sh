@@ -83,12 +83,13 @@ zipfile=$work/Cirranox-$version.0-x64-portable.zip
 
 # Release build, every warning counted: the Windows code compiles without one.
 build_cirranox() {
+    mkdir -p "$work"
     "$qtcmake" -S "$src" -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCIRRANOX_BENCH=OFF \
-        -DCMAKE_CROSSCOMPILING_EMULATOR="$src/tests/windows/wine-run.sh" >"$work.configure.log" 2>&1 ||
-        { tail -n 20 "$work.configure.log"; return 1; }
-    cmake --build "$work" --clean-first --parallel "$jobs" >"$work.build.log" 2>&1 ||
-        { grep -m 20 -A 5 'error' "$work.build.log"; return 1; }
-    if grep -q 'warning:' "$work.build.log"; then grep -A 3 'warning:' "$work.build.log"; return 1; fi
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$src/tests/windows/wine-run.sh" >"$work/check-configure.log" 2>&1 ||
+        { tail -n 20 "$work/check-configure.log"; return 1; }
+    cmake --build "$work" --clean-first --parallel "$jobs" >"$work/check-build.log" 2>&1 ||
+        { grep -m 20 -A 5 'error' "$work/check-build.log"; return 1; }
+    if grep -q 'warning:' "$work/check-build.log"; then grep -A 3 'warning:' "$work/check-build.log"; return 1; fi
 }
 
 # A Wine prefix of the suite's own. Liberation Sans answers for Arial, and
@@ -112,9 +113,9 @@ make_prefix() {
 
 run_suite() {
     TZ=UTC ctest --test-dir "$work" --parallel "$jobs" --timeout 600 --output-on-failure \
-        >"$work.ctest.log" 2>&1
+        >"$work/check-ctest.log" 2>&1
     local status=$?
-    grep -E '^ *[0-9]+/[0-9]+ Test|tests passed|FAILED|Failed|Timeout' "$work.ctest.log" | tail -n 40
+    grep -E '^ *[0-9]+/[0-9]+ Test|tests passed|FAILED|Failed|Timeout' "$work/check-ctest.log" | tail -n 40
     return $status
 }
 
