@@ -40,8 +40,9 @@ void TestCommandLine::run_data()
 
     const QString version =
         QStringLiteral("^Cirranox %1\n$").arg(QRegularExpression::escape(CIRRANOX_VERSION));
-    const QString usage = QStringLiteral("^Usage: \\S*cirranox(\\.exe)? \\[options\\]\n.*-h, --help.*"
-                                         "-v, --version.*\n$");
+    const QString usage =
+        QStringLiteral("^Usage: \\S*cirranox(\\.exe)? \\[options\\]\n.*-h, --help.*"
+                       "-v, --version.*\n$");
     QTest::newRow("--version: name and version, status 0")
         << QStringList{"--version"} << 0 << version << "";
     QTest::newRow("-v is --version") << QStringList{"-v"} << 0 << version << "";

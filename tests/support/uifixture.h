@@ -90,7 +90,10 @@ public:
             qputenv("QT_QPA_FONTDIR", qgetenv("WINDIR") + "\\Fonts");
 #endif
     }
-    QString configHome() const { return home_.filePath(QStringLiteral("config")); }
+    QString configHome() const
+    {
+        return home_.filePath(QStringLiteral("config"));
+    }
 
     void start(QApplication& app)
     {
