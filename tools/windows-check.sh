@@ -184,8 +184,10 @@ install_msi() {
         echo "$values" | grep -q 'Publisher *REG_SZ *The Cirranox Project' ||
         { echo "the Apps & Features entry lacks the version or publisher:"; echo "$values"; return 1; }
     # Its icon: Windows shows the MSI's ARPPRODUCTICON (Wine lists no icons).
-    msiinfo export "$msi" Property | tr -d '\r' | grep -q $'^ARPPRODUCTICON\tcirranox.ico$' &&
-        msiinfo export "$msi" Icon | tr -d '\r' | grep -q '^cirranox.ico' ||
+    # (msiinfo writes a table's binary streams into ./<Table>/, so it runs in the build.)
+    (cd "$work" && msiinfo export "$msi" Property | tr -d '\r' |
+        grep -q $'^ARPPRODUCTICON\tcirranox.ico$' &&
+        msiinfo export "$msi" Icon | tr -d '\r' | grep -q '^cirranox.ico') ||
         { echo "the MSI carries no icon for Apps & Features"; return 1; }
 }
 
