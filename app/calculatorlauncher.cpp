@@ -43,10 +43,14 @@ QStringList linuxCalculators()
             QStringLiteral("xcalc")};
 }
 
-QList<ProgramCommand> desktopCalculators([[maybe_unused]] const ExecutableFinder& find)
+QList<ProgramCommand> desktopCalculators(const ExecutableFinder& find)
 {
 #if defined(Q_OS_WIN)
-    return {ProgramCommand{QStringLiteral("calc.exe"), {}}};
+    // Windows' own, where it is there: some editions, and Wine, have none.
+    const QString path = find(QStringLiteral("calc"));
+    if (path.isEmpty())
+        return {};
+    return {ProgramCommand{path, {}}};
 #elif defined(Q_OS_MACOS)
     return {ProgramCommand{QStringLiteral("open"),
                            {QStringLiteral("-a"), QStringLiteral("Calculator")}}};

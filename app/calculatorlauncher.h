@@ -33,8 +33,8 @@ QString findOnPath(const QString& name);
 QStringList linuxCalculators();
 
 // The calculators this system offers, in the order they are tried: calc.exe
-// on Windows, the Calculator app on macOS, elsewhere each of linuxCalculators()
-// that `find` locates.
+// on Windows and, elsewhere, each of linuxCalculators(), where `find` locates
+// them; the Calculator app on macOS.
 QList<ProgramCommand> desktopCalculators(const ExecutableFinder& find = findOnPath);
 
 // Starts the first desktop calculator that starts; when there is none, or

@@ -9,6 +9,10 @@
 #include <cstdio>
 #include <vector>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace cirranox {
 
 namespace {
@@ -35,11 +39,45 @@ constexpr const char* kQtOptionsWithValue[] = {"platform",
                                                "qmljsdebugger"};
 constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "testability", "nograb", "dograb"};
 
+#ifdef Q_OS_WIN
+// A Windows program with windows has no console of its own. Its output goes
+// where it was sent (a pipe or a file); else to the console it was started
+// from (cmd, PowerShell); else, started from Explorer or a shortcut, into a
+// message box, as Windows programs show their usage.
+void print(std::FILE* stream, const QString& text)
+{
+    const bool error = stream == stderr;
+    HANDLE handle = GetStdHandle(error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    if (handle && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN) {
+        // Bytes as they stand, without the C runtime's line-end translation.
+        const QByteArray bytes = text.toUtf8();
+        DWORD written = 0;
+        WriteFile(handle, bytes.constData(), DWORD(bytes.size()), &written, nullptr);
+        return;
+    }
+    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+        handle = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                             OPEN_EXISTING, 0, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) {
+            const QString lines = QString(text).replace(u'\n', QStringLiteral("\r\n"));
+            DWORD written = 0;
+            WriteConsoleW(handle, lines.utf16(), DWORD(lines.size()), &written, nullptr);
+            CloseHandle(handle);
+            FreeConsole();
+            return;
+        }
+        FreeConsole();
+    }
+    MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()), L"Cirranox",
+                MB_OK | (error ? MB_ICONERROR : MB_ICONINFORMATION));
+}
+#else
 void print(std::FILE* stream, const QString& text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
 }
+#endif
 
 } // namespace
 

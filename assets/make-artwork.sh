@@ -17,6 +17,8 @@ for size in 16 22 24 32 48 64 128 256; do
     rsvg-convert -w "$size" -h "$size" art/cirranox.svg -o "$tmp/icon.png"
     convert "$tmp/icon.png" -strip "PNG32:icons/cirranox-$size.png"
 done
+# The Windows program's icon: the sizes Explorer and the taskbar pick from, in one file.
+convert icons/cirranox-{16,24,32,48,64,128,256}.png icons/cirranox.ico
 
 # Splash / About backdrop: the drawing at 608 x 249, cut to the 461 x 181 the
 # splash shows (the About window shows its top left), as opaque PNG: Qt

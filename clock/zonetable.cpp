@@ -1,6 +1,7 @@
 #include "zonetable.h"
 
 #include <array>
+#include <utility>
 
 namespace cirranox {
 
@@ -16,7 +17,46 @@ constexpr std::array<NamedZone, 6> kZones = {{
     {u"W. Australia", "Australia/Perth"},
 }};
 
+// Zones renamed in the IANA database (its "backward" file) whose earlier name
+// is the one in Windows' zone table as Qt 6.4 has it: today's name, then the
+// earlier one.
+constexpr std::pair<const char*, const char*> kRenamed[] = {
+    {"Asia/Kolkata", "Asia/Calcutta"},
+    {"Asia/Kathmandu", "Asia/Katmandu"},
+    {"Asia/Yangon", "Asia/Rangoon"},
+    {"Asia/Ho_Chi_Minh", "Asia/Saigon"},
+    {"Europe/Kyiv", "Europe/Kiev"},
+    {"America/Nuuk", "America/Godthab"},
+    {"Atlantic/Faroe", "Atlantic/Faeroe"},
+    {"Pacific/Kanton", "Pacific/Enderbury"},
+    {"America/Argentina/Buenos_Aires", "America/Buenos_Aires"},
+    {"America/Indiana/Indianapolis", "America/Indianapolis"},
+};
+
 } // namespace
+
+QTimeZone zoneById(QByteArrayView ianaId)
+{
+    QTimeZone zone(ianaId.toByteArray());
+    if (zone.isValid())
+        return zone;
+    for (const auto& [today, earlier] : kRenamed) {
+        if (ianaId == today)
+            return QTimeZone(earlier);
+        if (ianaId == earlier)
+            return QTimeZone(today);
+    }
+    return zone;
+}
+
+QByteArray currentZoneId(const QTimeZone& zone)
+{
+    const QByteArray id = zone.id();
+    for (const auto& [today, earlier] : kRenamed)
+        if (id == earlier)
+            return today;
+    return id;
+}
 
 std::span<const NamedZone> namedZones()
 {
@@ -25,7 +65,7 @@ std::span<const NamedZone> namedZones()
 
 QString computerZoneName(const QTimeZone& zone)
 {
-    return QStringLiteral("This computer (%1)").arg(QString::fromUtf8(zone.id()));
+    return QStringLiteral("This computer (%1)").arg(QString::fromUtf8(currentZoneId(zone)));
 }
 
 QStringList computerZoneShortNames(const QTimeZone& zone)

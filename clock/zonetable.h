@@ -20,7 +20,15 @@ struct NamedZone
 // The six named zones, in the alphabetical order the list offers them.
 std::span<const NamedZone> namedZones();
 
-// The list's item for the computer's own zone: "This computer (Europe/Berlin)".
+// The zone of an IANA id. Windows' own zone data, as Qt reads it, knows some
+// zones only by an earlier IANA name (Asia/Calcutta for Asia/Kolkata); where
+// the id is unknown, its other name answers, which is the same zone.
+QTimeZone zoneById(QByteArrayView ianaId);
+// The zone's id by today's IANA name, whichever name the system gave it.
+QByteArray currentZoneId(const QTimeZone& zone);
+
+// The list's item for the computer's own zone: "This computer (Europe/Berlin)",
+// by today's name.
 QString computerZoneName(const QTimeZone& zone);
 // Shorter forms of it, longest first, for a list too narrow for the whole
 // name: "This computer (Berlin)", "Computer (Berlin)", "Berlin", the zone's

@@ -2,14 +2,21 @@
 
 #include <QSocketNotifier>
 
+#ifdef Q_OS_WIN
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+
+#include <windows.h>
+#endif
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 #include <utility>
-#endif
 
 namespace cirranox {
 
@@ -67,6 +74,32 @@ void installHandlers()
 } // namespace
 #endif
 
+#ifdef Q_OS_WIN
+// Windows ends a session by asking each top-level window (WM_QUERYENDSESSION),
+// then telling it (WM_ENDSESSION), and ends the process as soon as the window
+// has answered: the place is saved inside that message, since no event loop
+// turns after it.
+class SessionEndFilter : public QAbstractNativeEventFilter
+{
+public:
+    explicit SessionEndFilter(EndSignals& owner) : owner_(owner) {}
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "windows_generic_MSG")
+            return false;
+        const MSG* msg = static_cast<const MSG*>(message);
+        // The message comes to every top-level window; the end runs once.
+        if (msg->message == WM_ENDSESSION && msg->wParam && !std::exchange(told_, true))
+            Q_EMIT owner_.received();
+        return false; // Qt's own handling follows
+    }
+
+private:
+    EndSignals& owner_;
+    bool told_ = false;
+};
+#endif
+
 void catchEndSignals()
 {
 #ifdef Q_OS_UNIX
@@ -84,10 +117,21 @@ EndSignals::EndSignals(QObject* parent) : QObject(parent)
     // A byte already in the pipe is read at the first pass of the event loop.
     notifier_ = new QSocketNotifier(endPipe[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &EndSignals::drain);
+#elif defined(Q_OS_WIN)
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        sessionEnd_ = std::make_unique<SessionEndFilter>(*this);
+        app->installNativeEventFilter(sessionEnd_.get());
+    }
 #endif
 }
 
-EndSignals::~EndSignals() = default;
+EndSignals::~EndSignals()
+{
+#ifdef Q_OS_WIN
+    if (sessionEnd_ && QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(sessionEnd_.get());
+#endif
+}
 
 void EndSignals::drain()
 {

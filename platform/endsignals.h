@@ -1,14 +1,19 @@
 #pragma once
 // The ways a desktop or a terminal asks a program to end: SIGTERM (service
 // managers, session ends, many desktops), SIGINT (Ctrl+C in a terminal) and
-// SIGHUP (the terminal closed). Each becomes `received` on the GUI thread, so
+// SIGHUP (the terminal closed); on Windows, the session's end (WM_ENDSESSION,
+// signing out or shutting down). Each becomes `received` on the GUI thread, so
 // the program can run its own shutdown instead of dying unsaved.
 
 #include <QObject>
 
+#include <memory>
+
 class QSocketNotifier;
 
 namespace cirranox {
+
+class SessionEndFilter;
 
 // Catches the three signals from here on, once per process. main() calls it
 // first of all: a signal that comes while Qt starts is kept until an
@@ -34,6 +39,9 @@ Q_SIGNALS:
 private:
     void drain();
     QSocketNotifier* notifier_ = nullptr;
+#ifdef Q_OS_WIN
+    std::unique_ptr<SessionEndFilter> sessionEnd_;
+#endif
 };
 
 } // namespace cirranox

@@ -1,7 +1,9 @@
 #include "qtplatform.h"
 
 #include "geometry.h"
+#ifndef Q_OS_WIN
 #include "storefile.h"
+#endif
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,7 +14,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
-#include <QSettings>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -34,23 +35,6 @@ bool onWayland()
 {
     return QGuiApplication::platformName().startsWith(QLatin1StringView("wayland"));
 }
-
-#if !defined(Q_OS_UNIX) || defined(Q_OS_DARWIN)
-constexpr QLatin1StringView kOrganization{"Cirranox"};
-
-// The registry under HKCU\Software\Cirranox\Vantorel, or the system's
-// preferences.
-std::unique_ptr<QSettings> openStore()
-{
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, kOrganization,
-                                       settings::kApplication);
-}
-
-QString groupKey(settings::Key key)
-{
-    return settings::kSection + u'/' + key.name;
-}
-#endif
 
 } // namespace
 
@@ -122,7 +106,7 @@ void QtPlatform::watchSystemZone(QObject* context, std::function<void()> changed
     QObject::connect(&zoneWatch(), &SystemZone::changed, context, std::move(changed));
 }
 
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#ifndef Q_OS_WIN
 QtPlatform::QtPlatform() : settings_(configHome(qgetenv("XDG_CONFIG_HOME"), qgetenv("HOME")))
 {
     static bool told = false;
@@ -130,6 +114,10 @@ QtPlatform::QtPlatform() : settings_(configHome(qgetenv("XDG_CONFIG_HOME"), qget
         qWarning("cirranox: neither HOME nor XDG_CONFIG_HOME is an absolute path, so the "
                  "settings will not be saved.");
 }
+#else
+// HKEY_CURRENT_USER is there for every user who can start a program.
+QtPlatform::QtPlatform() = default;
+#endif
 
 QStringList QtPlatform::readSettings(const QList<settings::Key>& keys) const
 {
@@ -140,31 +128,6 @@ bool QtPlatform::writeSettings(const QList<settings::Entry>& entries)
 {
     return settings_.write(entries);
 }
-#else
-QtPlatform::QtPlatform() = default;
-
-QStringList QtPlatform::readSettings(const QList<settings::Key>& keys) const
-{
-    const std::unique_ptr<QSettings> store = openStore();
-    QStringList values;
-    for (settings::Key key : keys) {
-        const QVariant value = store ? store->value(groupKey(key)) : QVariant();
-        values.append(value.typeId() == QMetaType::QString ? value.toString() : QString());
-    }
-    return values;
-}
-
-bool QtPlatform::writeSettings(const QList<settings::Entry>& entries)
-{
-    const std::unique_ptr<QSettings> store = openStore();
-    if (!store)
-        return false;
-    for (const settings::Entry& entry : entries)
-        store->setValue(groupKey(entry.key), entry.value);
-    store->sync(); // one rewrite for them all
-    return store->status() == QSettings::NoError;
-}
-#endif
 
 void QtPlatform::keepOnTop(QWidget* window, bool onTop)
 {

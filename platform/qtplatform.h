@@ -1,10 +1,15 @@
 #pragma once
 
 #include "platform.h"
+#ifdef Q_OS_WIN
+#include "registrystore.h"
+#else
 #include "settingsfile.h"
+#endif
 #include "systemzone.h"
 
 #include <memory>
+#include <utility>
 
 class QMessageBox;
 
@@ -22,8 +27,15 @@ public:
     // Settings where the environment puts them; where it gives no place,
     // says so once on stderr and saves nothing.
     QtPlatform();
+#ifdef Q_OS_WIN
+    // Settings under another key of HKEY_CURRENT_USER: the tests' own.
+    explicit QtPlatform(RegistryStore store) : settings_(std::move(store)) {}
+#endif
     void showMessage(QWidget* parent, const QString& text) override;
-    QLocale locale() const override { return QLocale::system(); }
+    QLocale locale() const override
+    {
+        return QLocale::system();
+    }
     QDateTime currentInstant() const override;
     // Read from the system once, then again only when its zone files change.
     QTimeZone systemZone() const override;
@@ -42,7 +54,11 @@ public:
 private:
     SystemZone& zoneWatch() const;
 
+#ifdef Q_OS_WIN
+    RegistryStore settings_;
+#else
     SettingsFile settings_;
+#endif
     // Made on the first question: the watch needs the application.
     mutable std::unique_ptr<SystemZone> zone_;
 };

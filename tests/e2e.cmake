@@ -1,6 +1,10 @@
 # The real program driven through a real X display, as a user drives it: the
 # mouse and keyboard of an Xvfb screen, what each window shows read back from a
-# dump that a small library preloaded into the program writes.
+# dump that a small library preloaded into the program writes. Linux only
+# (LD_PRELOAD); on Windows tools/windows-check.sh drives the installed program.
+if(WIN32)
+  return()
+endif()
 add_library(cirranox_inspector MODULE ${CMAKE_CURRENT_LIST_DIR}/e2e/inspector.cpp)
 target_link_libraries(cirranox_inspector PRIVATE Qt6::Widgets cirranox_warnings)
 

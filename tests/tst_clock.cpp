@@ -3,6 +3,7 @@
 
 #include "clock/maptime.h"
 #include "clock/zoneclock.h"
+#include "clock/zonetable.h"
 #include "platform/timetext.h"
 
 #include "tests/support/utc.h"
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void lastOccurrence();
     void daylightSavingKept_data();
     void daylightSavingKept();
+    void zonesKnownOnEverySystem_data();
+    void zonesKnownOnEverySystem();
     void changeOverBeginsItsPeriod();
     void boxSetByHandOverridesTheSeason_data();
     void boxSetByHandOverridesTheSeason();
@@ -48,7 +51,7 @@ void TestClock::utcClock_data()
     QTest::newRow("an instant in New York time, summer")
         << QDateTime(QDate(2027, 7, 15), QTime(19, 5, 9), newYork) << "23:05:09";
     QTest::newRow("an instant in Kolkata time, half an hour off")
-        << QDateTime(QDate(2027, 7, 15), QTime(0, 15), QTimeZone("Asia/Kolkata")) << "18:45:00";
+        << QDateTime(QDate(2027, 7, 15), QTime(0, 15), zoneById("Asia/Kolkata")) << "18:45:00";
 }
 
 void TestClock::utcClock()
@@ -185,8 +188,43 @@ void TestClock::daylightSavingKept()
     QFETCH(QByteArray, zone);
     QFETCH(QDateTime, at);
     QFETCH(bool, kept);
-    QVERIFY(QTimeZone(zone).isValid());
-    QCOMPARE(keepsDaylightSaving(QTimeZone(zone), at), kept);
+    QVERIFY(zoneById(zone).isValid());
+    QCOMPARE(keepsDaylightSaving(zoneById(zone), at), kept);
+}
+
+void TestClock::zonesKnownOnEverySystem_data()
+{
+    QTest::addColumn<QByteArray>("id");
+    QTest::addColumn<int>("januaryOffset"); // seconds east of UTC
+    QTest::addColumn<QByteArray>("todaysName");
+
+    const int hour = 3600;
+    const std::pair<const char*, int> named[] = {
+        {"America/Anchorage", -9 * hour},   {"America/Chicago", -6 * hour},
+        {"America/New_York", -5 * hour},    {"America/Denver", -7 * hour},
+        {"America/Los_Angeles", -8 * hour}, {"Australia/Perth", 8 * hour}};
+    QCOMPARE(namedZones().size(), std::size(named));
+    for (const auto& [id, offset] : named)
+        QTest::newRow(id) << QByteArray(id) << offset << QByteArray(id);
+    // Windows' zone table knows these by their earlier names only.
+    QTest::newRow("Kolkata") << QByteArray("Asia/Kolkata") << 5 * hour + 1800
+                             << QByteArray("Asia/Kolkata");
+    QTest::newRow("Calcutta, its earlier name")
+        << QByteArray("Asia/Calcutta") << 5 * hour + 1800 << QByteArray("Asia/Kolkata");
+    QTest::newRow("Kathmandu") << QByteArray("Asia/Kathmandu") << 5 * hour + 2700
+                               << QByteArray("Asia/Kathmandu");
+    QTest::newRow("Kyiv") << QByteArray("Europe/Kyiv") << 2 * hour << QByteArray("Europe/Kyiv");
+}
+
+void TestClock::zonesKnownOnEverySystem()
+{
+    QFETCH(QByteArray, id);
+    QFETCH(int, januaryOffset);
+    QFETCH(QByteArray, todaysName);
+    const QTimeZone zone = zoneById(id);
+    QVERIFY2(zone.isValid(), id.constData());
+    QCOMPARE(zone.offsetFromUtc(utc(2027, 1, 15, 12, 0)), januaryOffset);
+    QCOMPARE(currentZoneId(zone), todaysName);
 }
 
 void TestClock::changeOverBeginsItsPeriod()

@@ -7,8 +7,8 @@
 #include "app/panels/zonelist.h"
 #include "app/style.h"
 #include "app/tabstrip.h"
-
 #include "clock/zonetable.h"
+
 #include "tests/support/uifixture.h"
 #include "tests/support/utc.h"
 
@@ -410,10 +410,10 @@ void TestClockPanel::zonesAcrossChangeOvers()
     QFETCH(QDateTime, now);
     QFETCH(int, stampMinutesAgo);
     QVERIFY(now.isValid());
-    const QTimeZone tz(zone);
+    const QTimeZone tz = zoneById(zone);
     QVERIFY(tz.isValid());
 
-    platform_->setZone(QTimeZone(computer));
+    platform_->setZone(zoneById(computer));
     platform_->instant = now;
     showTimeTab();
     pick(item);

@@ -40,8 +40,9 @@ void TestCommandLine::run_data()
 
     const QString version =
         QStringLiteral("^Cirranox %1\n$").arg(QRegularExpression::escape(CIRRANOX_VERSION));
-    const QString usage = QStringLiteral("^Usage: \\S*cirranox \\[options\\]\n.*-h, --help.*"
-                                         "-v, --version.*\n$");
+    const QString usage =
+        QStringLiteral("^Usage: \\S*cirranox(\\.exe)? \\[options\\]\n.*-h, --help.*"
+                       "-v, --version.*\n$");
     QTest::newRow("--version: name and version, status 0")
         << QStringList{"--version"} << 0 << version << "";
     QTest::newRow("-v is --version") << QStringList{"-v"} << 0 << version << "";
@@ -57,9 +58,11 @@ void TestCommandLine::run_data()
     QTest::newRow("-platform reaches Qt")
         << QStringList{"-platform", "nosuchplatform"} << kQtAborts << ""
         << "platform plugin \"nosuchplatform\"";
+#ifndef Q_OS_WIN // an X11 option; Windows' Qt has none like it
     QTest::newRow("-display reaches Qt")
         << QStringList{"-display", ":2147483647"} << kQtAborts << ""
         << "could not connect to display :2147483647";
+#endif
     QTest::newRow("-style reaches Qt")
         << QStringList{"-platform", "offscreen", "-style=nosuchstyle"} << kWindowsStart << ""
         << "invalid style override 'nosuchstyle'";
@@ -82,7 +85,15 @@ void TestCommandLine::run()
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
     const QProcessEnvironment parent = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+#ifdef Q_OS_WIN
+    // Windows starts no program without these; PATH finds the Qt libraries.
+    // Without a console, Qt's own messages go to the debugger unless asked.
+    env.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
+    for (const char* name : {"PATH", "SystemRoot", "WINDIR", "TEMP", "TMP"})
+#else
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+#endif
+    {
         if (parent.contains(QString::fromLatin1(name)))
             env.insert(QString::fromLatin1(name), parent.value(QString::fromLatin1(name)));
     }

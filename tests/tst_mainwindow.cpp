@@ -30,6 +30,12 @@
 
 #include <csignal>
 
+#ifdef Q_OS_WIN
+#include <QAbstractEventDispatcher>
+
+#include <windows.h>
+#endif
+
 using namespace cirranox;
 using namespace cirranox::test;
 
@@ -95,6 +101,7 @@ private Q_SLOTS:
     void shutdownSavesMovedPosition();
     void endSignalShutsDownOnce_data();
     void endSignalShutsDownOnce();
+    void sessionEndShutsDownOnce();
     void tabSelection_data();
     void tabSelection();
     void tabClickWithMouse();
@@ -403,6 +410,46 @@ void TestMainWindow::endSignalShutsDownOnce()
     QCOMPARE(platform.endProgramCalls, 1);
 #else
     QSKIP("POSIX signals");
+#endif
+}
+
+void TestMainWindow::sessionEndShutsDownOnce()
+{
+#ifdef Q_OS_WIN
+    FakePlatform platform;
+    Program program(platform);
+    program.start();
+    program.splash()->loadMainWindow();
+    program.splash()->handOver();
+    QVERIFY(program.mainWindow()->isVisible());
+    program.mainWindow()->move(40, 70);
+    // As Windows tells each top-level window, through the native event filters
+    // only, so nothing of Qt's own session handling answers for the program.
+    const auto tell = [](UINT message, WPARAM wParam) {
+        MSG msg{};
+        msg.message = message;
+        msg.wParam = wParam;
+        qintptr result = 0;
+        QAbstractEventDispatcher::instance()->filterNativeEvent("windows_generic_MSG", &msg,
+                                                                &result);
+    };
+    // Asked, and an end another program called off: nothing ends.
+    tell(WM_QUERYENDSESSION, 0);
+    tell(WM_ENDSESSION, FALSE);
+    QCOMPARE(platform.settingsRewrites, QList<QStringList>{});
+    QCOMPARE(platform.endProgramCalls, 0);
+    // The end: saved inside the message, since Windows ends the process once
+    // it is answered, and once, though every window is told.
+    const QList<QStringList> rewrites{{"vantoreltop=1050", "vantorelleft=600"}};
+    tell(WM_ENDSESSION, TRUE);
+    QCOMPARE(platform.settingsRewrites, rewrites);
+    QCOMPARE(platform.endProgramCalls, 1);
+    tell(WM_ENDSESSION, TRUE);
+    QCoreApplication::processEvents();
+    QCOMPARE(platform.settingsRewrites, rewrites);
+    QCOMPARE(platform.endProgramCalls, 1);
+#else
+    QSKIP("the Windows session's end");
 #endif
 }
 

@@ -242,8 +242,16 @@ void TestMenus::calculatorChoice()
     QCOMPARE(found[1].program, QString("/usr/bin/xcalc"));
     QVERIFY(found[0].arguments.isEmpty());
     QVERIFY(desktopCalculators([](const QString&) { return QString(); }).isEmpty());
+#elif defined(Q_OS_WIN)
+    // Windows' own where it is found; none, as under Wine, where it is not.
+    const auto found = desktopCalculators([](const QString& name) {
+        return name == "calc" ? QString("C:/Windows/System32/calc.exe") : QString();
+    });
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found[0].program, QString("C:/Windows/System32/calc.exe"));
+    QVERIFY(desktopCalculators([](const QString&) { return QString(); }).isEmpty());
 #else
-    QSKIP("the search applies to Linux desktops");
+    QSKIP("the search applies to Linux and Windows desktops");
 #endif
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and its tests need, only
-# those that are missing. Usage: tools/install-deps.sh [run|test]
+# those that are missing. Usage: tools/install-deps.sh [run|test|windows]
+# (windows: what tools/windows-check.sh needs besides deb-src lines in apt's sources)
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation tzdata)
@@ -10,6 +11,10 @@ if [ "${1:-run}" = test ]; then
                desktop-file-utils appstream clazy man-db
                build-essential debhelper dpkg-dev lintian
                passwd util-linux) # useradd and setpriv, for the rows run as a normal user
+fi
+if [ "${1:-run}" = windows ]; then
+    packages+=(g++-mingw-w64-x86-64-posix wine wine64 wixl msitools dpkg-dev ninja-build zip
+               xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core)
 fi
 
 missing=()

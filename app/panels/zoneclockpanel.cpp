@@ -112,7 +112,7 @@ QTimeZone ZoneClockPanel::pickedZone() const
         return {};
     if (id == settings::kComputerZone)
         return computer_;
-    return QTimeZone(id);
+    return zoneById(id);
 }
 
 void ZoneClockPanel::tick()

@@ -8,7 +8,12 @@
 set -uo pipefail
 build=$1
 cd "$2" || exit 1
-mapfile -t files < <(find app platform conversion calculators clock tests bench tools fuzz -name '*.cpp' | sort)
+# Only what this build compiles: a source of another system's build (the
+# Windows-only ones here) has no compile command for clazy to use.
+mapfile -t files < <(find app platform conversion calculators clock tests bench tools fuzz -name '*.cpp' |
+                     sort | while read -r f; do
+                         grep -qF "/$f\"" "$build/compile_commands.json" && echo "$f"
+                     done)
 out=$(printf '%s\n' "${files[@]}" |
       xargs -P"$(nproc)" -n4 clazy-standalone -p "$build" --checks=connect-3arg-lambda \
             --extra-arg=-Wno-ignored-optimization-argument 2>&1)

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -82,12 +83,30 @@ public:
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath(QStringLiteral("config"))));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home_.path()));
+#ifdef Q_OS_WIN
+        // Offscreen Qt on Windows reads the font files of one folder, not the
+        // system's list: give it Windows' own.
+        if (!qEnvironmentVariableIsSet("QT_QPA_FONTDIR"))
+            qputenv("QT_QPA_FONTDIR", qgetenv("WINDIR") + "\\Fonts");
+#endif
     }
-    QString configHome() const { return home_.filePath(QStringLiteral("config")); }
+    QString configHome() const
+    {
+        return home_.filePath(QStringLiteral("config"));
+    }
 
     void start(QApplication& app)
     {
         app.setAttribute(Qt::AA_Use96Dpi, true);
+#ifdef Q_OS_WIN
+        // Under Wine a metric twin answers for a Windows font (Liberation Sans
+        // for Arial) by the prefix's font replacements; the font files' own
+        // list does not know them, so they are taken from there.
+        QSettings wine(QStringLiteral("HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements"),
+                       QSettings::NativeFormat);
+        for (const QString& family : wine.childKeys())
+            QFont::insertSubstitution(family, wine.value(family).toString());
+#endif
         setUpApplication(app);
         // A desktop's own font ("DejaVu Sans,11"), set after the program's as a
         // platform theme sets it: for the whole program and per widget class.
