@@ -64,7 +64,7 @@ class StorePlatform : public QtPlatform
 public:
     StorePlatform() : QtPlatform(RegistryStore(optionsKey())) {}
     void endProgram() override { ++endProgramCalls; }
-    void keepOnTop(QWidget*) override { ++keptOnTop; }
+    void keepOnTop(QWidget*, bool onTop) override { keptOnTop += onTop ? 1 : 0; }
     int endProgramCalls = 0;
     int keptOnTop = 0;
 };
