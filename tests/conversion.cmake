@@ -5,7 +5,7 @@ cirranox_add_test(tst_conversionframe SOURCES tst_conversionframe.cpp
 # The rows that need X11's selection (the middle button's paste), on an X
 # server of their own.
 find_program(CONVERSION_XVFB Xvfb)
-if(CONVERSION_XVFB)
+if(CONVERSION_XVFB AND NOT WIN32)
   add_test(NAME tst_conversionframe_x11
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/support/on-xvfb.sh $<TARGET_FILE:tst_conversionframe>
                    -platform xcb textLongerThanTheBoxIsRefused)

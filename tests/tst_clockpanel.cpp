@@ -309,7 +309,7 @@ void TestClockPanel::clocksAtRestLookAsQtPaintsThem()
     };
     QFETCH(QString, instant);
     QFETCH(QString, computer);
-    platform_->setZone(QTimeZone(computer.toLatin1()));
+    platform_->setZone(zoneById(computer.toLatin1()));
     platform_->instant = QDateTime::fromString(instant, Qt::ISODate);
     pick("Eastern");
     showTimeTab();
@@ -696,7 +696,7 @@ void TestClockPanel::closedListShowsAFormThatFits()
 {
     QFETCH(QByteArray, zone);
     QFETCH(QString, item);
-    platform_->setZone(QTimeZone(zone));
+    platform_->setZone(zoneById(zone));
     panel_->showTime();
     showTimeTab();
     pick(item);
@@ -705,7 +705,7 @@ void TestClockPanel::closedListShowsAFormThatFits()
     // The forms it may show, longest first; the first that fits is shown.
     QStringList forms{item};
     if (item.startsWith("This computer"))
-        forms += computerZoneShortNames(QTimeZone(zone));
+        forms += computerZoneShortNames(zoneById(zone));
     QStyleOptionComboBox option;
     option.initFrom(list);
     const int field =

@@ -65,7 +65,7 @@ void TestSystemZone::readOnceAtStart()
     QVERIFY(write(file("localtime"), "Berlin"));
     SystemZone watch({file("localtime")}, reader());
     QCOMPARE(watch.zone().id(), QByteArray("Europe/Berlin"));
-    zone_ = QTimeZone("Asia/Kolkata");
+    zone_ = QTimeZone("Asia/Tokyo");
     for (int i = 0; i < 3; ++i)
         QCOMPARE(watch.zone().id(), QByteArray("Europe/Berlin"));
     QCOMPARE(reads_, 1);
@@ -85,32 +85,34 @@ void TestSystemZone::changesOfTheFilesAreNoticed()
 {
     QFETCH(QString, how);
     QFETCH(bool, otherZone);
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps its zone in the registry, not in files: it is asked once a minute");
+#endif
     // As on most systems, a link into the zone files; a watch on it watches
     // what it points to, which never changes when the link is replaced.
     QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("zoneinfo")));
     QVERIFY(write(file("zoneinfo/Berlin"), "Berlin"));
-    QVERIFY(write(file("zoneinfo/Kolkata"), "Kolkata"));
+    QVERIFY(write(file("zoneinfo/Tokyo"), "Tokyo"));
     QVERIFY(QFile::link(file("zoneinfo/Berlin"), file("localtime")));
     SystemZone watch({file("localtime"), file("timezone")}, reader());
     QSignalSpy changed(&watch, &SystemZone::changed);
     QCOMPARE(reads_, 1);
 
     if (otherZone)
-        zone_ = QTimeZone("Asia/Kolkata");
+        zone_ = QTimeZone("Asia/Tokyo");
     if (how == QLatin1String("rewrite")) {
-        QVERIFY(write(file("localtime"), "Kolkata"));
+        QVERIFY(write(file("localtime"), "Tokyo"));
     } else if (how == QLatin1String("relink")) {
         // A new link put in place in one step, as the system's tools do.
-        QVERIFY(QFile::link(file("zoneinfo/Kolkata"), file("localtime.new")));
+        QVERIFY(QFile::link(file("zoneinfo/Tokyo"), file("localtime.new")));
         QCOMPARE(std::rename(qPrintable(file("localtime.new")), qPrintable(file("localtime"))), 0);
     } else {
         QCOMPARE(how, QString("make"));
-        QVERIFY(write(file("timezone"), "Asia/Kolkata\n"));
+        QVERIFY(write(file("timezone"), "Asia/Tokyo\n"));
     }
     QTRY_VERIFY_WITH_TIMEOUT(reads_ > 1, kHangLimitMs);
     QCOMPARE(changed.count(), otherZone ? 1 : 0);
-    QCOMPARE(watch.zone().id(),
-             otherZone ? QByteArray("Asia/Kolkata") : QByteArray("Europe/Berlin"));
+    QCOMPARE(watch.zone().id(), otherZone ? QByteArray("Asia/Tokyo") : QByteArray("Europe/Berlin"));
 
     // A replaced link is watched again: a change where it now points is seen too.
     const int reads = reads_;
@@ -132,10 +134,10 @@ void TestSystemZone::withoutZoneFilesAskedEachMinute()
     QVERIFY(QMetaObject::invokeMethod(poll, "timeout"));
     QCOMPARE(reads_, 2);
     QCOMPARE(changed.count(), 0);
-    zone_ = QTimeZone("Asia/Kolkata");
+    zone_ = QTimeZone("Asia/Tokyo");
     QVERIFY(QMetaObject::invokeMethod(poll, "timeout"));
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(watch.zone().id(), QByteArray("Asia/Kolkata"));
+    QCOMPARE(watch.zone().id(), QByteArray("Asia/Tokyo"));
 }
 
 QTEST_GUILESS_MAIN(TestSystemZone)
