@@ -198,6 +198,10 @@ void snapToWrittenDecimal(std::string& digits, int& exp10)
 {
     constexpr int kDigits = 15;
     constexpr int kFloorExponent = 3; // 1000
+    // From 10^15 up every digit past the 15th is noise, and near the largest
+    // double a carry would leave the range a double can hold.
+    if (exp10 >= kDigits)
+        return;
     const int keep = kDigits - (std::max(exp10, kFloorExponent) - exp10);
     if (keep < 0 || int(digits.size()) <= keep)
         return;
