@@ -7,6 +7,7 @@
 #include "calculatorlauncher.h"
 #include "colours.h"
 #include "convertframe.h"
+#include "maximiseguard.h"
 #include "optionsdialog.h"
 #include "panels/heatindexpanel.h"
 #include "panels/windchillpanel.h"
@@ -28,8 +29,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShortcut>
-#include <QShowEvent>
-#include <QWindow>
 
 #include <cmath>
 #include <utility>
@@ -321,41 +320,12 @@ void MainWindow::bringForward(int index)
 void MainWindow::applyHeight(int height)
 {
     fixedHeight_ = height;
-    // A maximized or minimized window keeps the size the desktop gave it.
-    if (sizeLetGo_ ||
+    // A maximized or minimized window keeps the size the desktop gave it, and
+    // one the compositor holds maximised takes the height once restored.
+    if (MaximiseGuard::sizeLetGo(this) ||
         (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
     setFixedSize(twipsToPixels(kClientWidthTwips), height);
-}
-
-void MainWindow::watchMaximise()
-{
-    QWindow* handle = windowHandle();
-    if (!handle || handle == watchedWindow_)
-        return;
-    watchedWindow_ = handle;
-    // Qt's own Wayland title bar sends the request at once, and the answer
-    // must be drawn at the size it gives: the compositor ends a program whose
-    // maximised window keeps another size. Nor can the request be taken back
-    // first: Qt takes back only a state the compositor has answered, and
-    // weston drops a restore that comes before the window has been drawn
-    // maximised. So the size is let go now, before the answer is drawn; the
-    // window draws the maximised size once, and changeEvent asks it back.
-    connect(handle, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
-        if ((state == Qt::WindowMaximized || state == Qt::WindowFullScreen) &&
-            platform_.maximisedSizeBinding())
-            letSizeGo();
-    });
-}
-
-void MainWindow::letSizeGo()
-{
-    if (sizeLetGo_)
-        return; // the desktop's answer comes this way too
-    sizeLetGo_ = true;
-    letGoSize_ = size();
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -368,20 +338,12 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     stretchRules();
-    // Fixed again only once the desktop has restored the window: until then
-    // a Wayland compositor ends a program that draws it at another size than
-    // the maximised one.
-    if (sizeLetGo_ && event->size() == letGoSize_ &&
-        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        sizeLetGo_ = false;
+    // Restored by the compositor at the height it had, while the front tab
+    // may want another.
+    if (fixedHeight_ > 0 && event->size().height() != fixedHeight_ &&
+        !MaximiseGuard::sizeLetGo(this) &&
+        !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
         applyHeight(fixedHeight_);
-    }
-}
-
-void MainWindow::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    watchMaximise();
 }
 
 void MainWindow::stretchRules()

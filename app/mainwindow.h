@@ -12,8 +12,6 @@
 
 #include <QMainWindow>
 #include <QPoint>
-#include <QPointer>
-#include <QSize>
 
 #include <memory>
 
@@ -81,7 +79,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildMenus();
@@ -106,21 +103,13 @@ private:
     // the window's own shades on a dark one.
     void colourRules();
     void applyHeight(int height);
-    // Where a maximised window must take the desktop's size, the fixed size
-    // is let go as soon as maximising is asked, and taken back once the
-    // desktop has given the window its own size again.
-    void watchMaximise();
-    void letSizeGo();
     void bringForward(int index);
 
     Platform& platform_;
     std::unique_ptr<Ui::MainForm> ui;
     MainMenu menu_;
     QPoint normalPosition_;
-    int fixedHeight_ = 0;             // the height the front tab wants
-    bool sizeLetGo_ = false;          // while the desktop holds the window maximised
-    QSize letGoSize_;                 // the size it had then, which the desktop restores
-    QPointer<QWindow> watchedWindow_; // the window handle watchMaximise follows
+    int fixedHeight_ = 0; // the height the front tab wants
     bool shuttingDown_ = false;
 };
 

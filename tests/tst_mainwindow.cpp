@@ -3,6 +3,7 @@
 
 #include "app/convertframe.h"
 #include "app/mainwindow.h"
+#include "app/maximiseguard.h"
 #include "app/panels/panel.h"
 #include "app/program.h"
 #include "app/splashscreen.h"
@@ -546,6 +547,7 @@ void TestMainWindow::maximiseIsUndone()
     QFETCH(bool, sizeHeld);
     FakePlatform platform;
     platform.maximisedSizeHeld = sizeHeld;
+    MaximiseGuard guard(platform, nullptr);
     MainWindow w(platform);
     w.load();
     w.show();
