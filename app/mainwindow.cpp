@@ -7,6 +7,7 @@
 #include "calculatorlauncher.h"
 #include "colours.h"
 #include "convertframe.h"
+#include "maximiseguard.h"
 #include "optionsdialog.h"
 #include "panels/heatindexpanel.h"
 #include "panels/windchillpanel.h"
@@ -27,6 +28,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QShortcut>
 
 #include <cmath>
@@ -324,8 +326,11 @@ void MainWindow::bringForward(int index)
 
 void MainWindow::applyHeight(int height)
 {
-    // A maximized or minimized window keeps the size the desktop gave it.
-    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+    fixedHeight_ = height;
+    // A maximized or minimized window keeps the size the desktop gave it, and
+    // one the compositor holds maximised takes the height once restored.
+    if (MaximiseGuard::sizeLetGo(this) ||
+        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
     setFixedSize(twipsToPixels(kClientWidthTwips), height);
 }
@@ -340,6 +345,12 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     stretchRules();
+    // Restored by the compositor at the height it had, while the front tab
+    // may want another.
+    if (fixedHeight_ > 0 && event->size().height() != fixedHeight_ &&
+        !MaximiseGuard::sizeLetGo(this) &&
+        !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        applyHeight(fixedHeight_);
 }
 
 void MainWindow::stretchRules()

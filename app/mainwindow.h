@@ -114,6 +114,7 @@ private:
     MainMenu menu_;
     QPoint normalPosition_;
     QPointer<QWidget> lastFocus_;
+    int fixedHeight_ = 0; // the height the front tab wants
     bool shuttingDown_ = false;
 };
 

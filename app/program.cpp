@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "mainwindow.h"
+#include "maximiseguard.h"
 #include "splashscreen.h"
 
 #include "platform/platform.h"
@@ -12,6 +13,7 @@ Program::Program(Platform& platform, QObject* parent) : QObject(parent), platfor
     // Ended from outside (a session's end, Ctrl+C), the program ends as
     // File > Exit ends it.
     connect(&endSignals_, &EndSignals::received, this, &Program::end);
+    new MaximiseGuard(platform_, this);
 }
 
 Program::~Program()

@@ -87,6 +87,10 @@ public:
     // Whether a window's place can be read and set. Where it cannot (native
     // Wayland), the compositor places windows and pos() says nothing true.
     virtual bool windowPlacesKnown() const = 0;
+    // Whether a maximised window must take the size the desktop gives it. On
+    // native Wayland the compositor ends a program whose maximised window
+    // draws another size, so even a fixed-size window has to let its size go.
+    virtual bool maximisedSizeBinding() const = 0;
     // The whole primary display in twips, taskbar included.
     virtual QSize screenSizeTwips() const = 0;
     // Each screen's area for windows (taskbars and panels left out), in

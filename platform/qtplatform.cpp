@@ -162,6 +162,11 @@ bool QtPlatform::windowPlacesKnown() const
     return !onWayland();
 }
 
+bool QtPlatform::maximisedSizeBinding() const
+{
+    return onWayland();
+}
+
 QSize QtPlatform::screenSizeTwips() const
 {
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -45,6 +45,7 @@ public:
     void keepOnTop(QWidget* window, bool onTop) override;
     Support keepOnTopSupport() const override;
     bool windowPlacesKnown() const override;
+    bool maximisedSizeBinding() const override;
     QSize screenSizeTwips() const override;
     QList<QRect> availableScreenAreas() const override;
     void showModal(QDialog* dialog) override;

@@ -3,6 +3,7 @@
 
 #include "app/convertframe.h"
 #include "app/mainwindow.h"
+#include "app/maximiseguard.h"
 #include "app/panels/panel.h"
 #include "app/program.h"
 #include "app/splashscreen.h"
@@ -107,6 +108,7 @@ private Q_SLOTS:
     void tabClickWithMouse();
     void tabKeys_data();
     void tabKeys();
+    void maximiseIsUndone_data();
     void maximiseIsUndone();
     void windowKeepsItsSize_data();
     void windowKeepsItsSize();
@@ -578,9 +580,21 @@ void TestMainWindow::tabKeys()
     QCOMPARE(convertFrameEmpty(w), to != from);
 }
 
+void TestMainWindow::maximiseIsUndone_data()
+{
+    QTest::addColumn<bool>("sizeHeld");
+    QTest::newRow("a desktop that lets the window keep its size (X11)") << false;
+    // Native Wayland: the compositor ends a program whose maximised window
+    // draws another size than the one given.
+    QTest::newRow("a desktop that holds it to the maximised size") << true;
+}
+
 void TestMainWindow::maximiseIsUndone()
 {
+    QFETCH(bool, sizeHeld);
     FakePlatform platform;
+    platform.maximisedSizeHeld = sizeHeld;
+    MaximiseGuard guard(platform, nullptr);
     MainWindow w(platform);
     w.load();
     w.show();
@@ -589,14 +603,25 @@ void TestMainWindow::maximiseIsUndone()
     // As a title bar the program does not draw asks it (Qt's own on Wayland).
     QSignalSpy states(w.windowHandle(), &QWindow::windowStateChanged);
     w.windowHandle()->setWindowStates(Qt::WindowMaximized);
+    // Before the desktop answers, the size is let go where it must be, and
+    // held where it may be.
+    QCOMPARE(w.minimumSize() != w.maximumSize(), sizeHeld);
+    // A tab chosen while the size is let go sets the height once the window
+    // is back.
+    if (sizeHeld)
+        w.tabs()->selectByUser(5);
     QTRY_VERIFY(!states.isEmpty()); // the platform's answer has come
     QTRY_VERIFY(!w.isMaximized());
     QTRY_COMPARE(w.windowHandle()->windowStates(), Qt::WindowStates(Qt::WindowNoState));
-    QCOMPARE(w.geometry(), before);
-    // And the height still follows the tabs.
-    w.tabs()->selectByUser(5);
-    QCOMPARE(frontPanel(w), 6);
-    QCOMPARE(w.height(), w.shortHeight());
+    QTRY_COMPARE(w.height(), sizeHeld ? w.shortHeight() : before.height());
+    QCOMPARE(w.width(), before.width());
+    QCOMPARE(w.geometry().topLeft(), before.topLeft());
+    // Fixed again, and the height still follows the tabs.
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    w.tabs()->selectByUser(sizeHeld ? 0 : 5);
+    QCOMPARE(frontPanel(w), sizeHeld ? 1 : 6);
+    QCOMPARE(w.height(), sizeHeld ? before.height() : w.shortHeight());
+    QCOMPARE(w.minimumSize(), w.maximumSize());
 }
 
 void TestMainWindow::windowKeepsItsSize_data()

@@ -13,7 +13,9 @@
 // "press NAME" clicks the button of that object name or caption in the modal
 // window (else the active one, else any), "trigger NAME" runs the menu item
 // of that object name, "maximize NAME" asks for the window of that object
-// name maximised, as the maximise button of Qt's own Wayland title bar does.
+// name maximised, as the maximise button of Qt's own Wayland title bar does,
+// and "repaint NAME" draws that window again at once, as any change on it
+// would.
 // Each acts after the tick that read it, as a click would, so a modal box it
 // opens does not hold the next dump back.
 //
@@ -317,18 +319,21 @@ void runCommands(const QString& path)
                 QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
             else
                 std::fprintf(stderr, "inspector: no menu item %s\n", qPrintable(name));
-        } else if (verb == QLatin1StringView("maximize")) {
+        } else if (verb == QLatin1StringView("maximize") || verb == QLatin1StringView("repaint")) {
             QWidget* found = nullptr;
             for (QWidget* window : QApplication::topLevelWidgets())
-                if (window->objectName() == name && window->windowHandle())
+                if (describe(window) == name && window->windowHandle())
                     found = window;
-            if (found)
+            if (!found)
+                std::fprintf(stderr, "inspector: no window %s\n", qPrintable(name));
+            else if (verb == QLatin1StringView("maximize"))
                 QMetaObject::invokeMethod(
                     found->windowHandle(),
                     [found] { found->windowHandle()->setWindowStates(Qt::WindowMaximized); },
                     Qt::QueuedConnection);
             else
-                std::fprintf(stderr, "inspector: no window %s\n", qPrintable(name));
+                QMetaObject::invokeMethod(
+                    found, [found] { found->repaint(); }, Qt::QueuedConnection);
         } else if (!verb.isEmpty()) {
             std::fprintf(stderr, "inspector: unknown command %s\n", qPrintable(command));
         }

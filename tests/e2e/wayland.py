@@ -4,8 +4,9 @@
 Wayland lets no program place its windows, learn where they are, keep them
 above others, or send input to another program. So this run starts from a
 settings file with a stored place and keep-on-top set, and checks what a
-user sees: the splash, then the main window, which keeps its size when asked to maximise;
-a message box, closed with its OK button; the Options box showing keep-on-top unavailable and why; Exit,
+user sees: the splash, then the main window, which keeps its size when asked to maximise
+and still draws itself after;
+a message box, which does the same, closed with its OK button; the Options box showing keep-on-top unavailable and why; Exit,
 with status 0; the settings file as it was, byte for byte; and nothing said
 on stderr. The presses
 go through the inspector's command file (see inspector.cpp), what the
@@ -122,6 +123,29 @@ class WaylandSession(Session):
                        os.path.join(self.args.shots, f"wayland-{label}.png"))
 
 
+def fresh_dumps(s, ticks):
+    """A few fresh dumps, whatever is on screen (see Session.settle)."""
+    start = s.wait("a screen dump", lambda d: (True, ""), message_ok=True)
+    return s.wait(f"{ticks} fresh screen dumps",
+                  lambda d: (d.seq >= start.seq + ticks, f"dump {d.seq}"), message_ok=True)
+
+
+def keeps_its_size(s, window):
+    """The maximise button of Qt's title bar on a fixed-size window: the
+    request goes to the compositor and the answer comes back; the window is
+    never left maximised, and comes back to its size."""
+    before = fresh_dumps(s, 3).top(window)
+    s.command(f"maximize {window}")
+    after = fresh_dumps(s, 10).top(window)
+    if after.get("maximized") or (after.w, after.h) != (before.w, before.h):
+        raise Failure(f"expected {window} to stay {before.w} x {before.h}, not maximised; saw "
+                      f"{after.w} x {after.h}, maximised {after.get('maximized')}")
+    # Drawn again, as any change on it would: a compositor that still holds
+    # the window maximised ends a program that draws it at another size.
+    s.command(f"repaint {window}")
+    fresh_dumps(s, 3)
+
+
 def flow(s):
     s.step("the splash first, then the main window")
     s.wait_exposed("SplashScreen")
@@ -133,20 +157,14 @@ def flow(s):
     s.shot("main")
 
     s.step("the maximise button of Qt's title bar leaves the window as it is")
-    before = s.settle().top("MainForm")
-    s.command("maximize MainForm")
-    # The request goes to the compositor and the answer comes back: the
-    # window is never left maximised, and its size never changes.
-    d = s.settle(10)
-    after = d.top("MainForm")
-    if after.get("maximized") or (after.w, after.h) != (before.w, before.h):
-        raise Failure(f"expected the window to stay {before.w} x {before.h}, not maximised; saw "
-                      f"{after.w} x {after.h}, maximised {after.get('maximized')}")
+    keeps_its_size(s, "MainForm")
     s.shot("maximise")
 
-    s.step("Convert with an empty input shows the message box; OK closes it")
+    s.step("Convert with an empty input shows the message box, which keeps its size when "
+           "asked to maximise; OK closes it")
     s.command("press Command2")
     s.expect_message(EMPTY_INPUT)
+    keeps_its_size(s, "QMessageBox")
     s.shot("message")
     s.command("press OK")
     s.expect_no_modal()

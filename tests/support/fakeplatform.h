@@ -34,9 +34,10 @@ public:
     QSize screen = QSize(1024 * 15, 768 * 15);
     QList<QRect> screenAreas = {QRect(0, 0, 1024, 768)};
     bool settingsWritable = true;
-    Support keepOnTopWorks;        // available unless the test says otherwise
-    bool placesKnown = true;       // false as on native Wayland
-    QStringList startablePrograms; // programs that "start"; all others fail
+    Support keepOnTopWorks;         // available unless the test says otherwise
+    bool placesKnown = true;        // false as on native Wayland
+    bool maximisedSizeHeld = false; // true as on native Wayland
+    QStringList startablePrograms;  // programs that "start"; all others fail
     // When set, decides instead of startablePrograms (a test may start real ones).
     std::function<bool(const QString&, const QStringList&)> starter;
     // Runs while a modal window is "open", so a test can click in it.
@@ -104,6 +105,7 @@ public:
     }
     Support keepOnTopSupport() const override { return keepOnTopWorks; }
     bool windowPlacesKnown() const override { return placesKnown; }
+    bool maximisedSizeBinding() const override { return maximisedSizeHeld; }
     QSize screenSizeTwips() const override { return screen; }
     QList<QRect> availableScreenAreas() const override { return screenAreas; }
     void showModal(QDialog* dialog) override
