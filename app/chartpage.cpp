@@ -81,8 +81,9 @@ QString chartGridHtml(const Chart& chart, const ChartMark& mark, const QPalette&
                     .arg(escaped(chart.rowHeads.value(r)));
         for (qsizetype c = 0; c < chart.cells[r].size(); ++c) {
             const ChartCell& cell = chart.cells[r][c];
-            html += cellHtml(chartCellText(cell), chartShade(chart, cell.band, palette),
-                             cell.band >= 0, mark.row == r && mark.column == c);
+            html +=
+                cellHtml(chartCellText(cell, chart.locale), chartShade(chart, cell.band, palette),
+                         cell.band >= 0, mark.row == r && mark.column == c);
         }
         html += QStringLiteral("</tr>");
     }

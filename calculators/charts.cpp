@@ -119,6 +119,7 @@ void fillAxes(Chart& chart, const Axis& across, const Axis& down,
               const std::function<QString(double)>& columnNumber, const QString& columnUnit,
               const QString& rowUnit, const QLocale& locale)
 {
+    chart.locale = locale;
     for (int i = 0; i < across.count; ++i) {
         chart.columns.append(across.at(i));
         const QString number = columnNumber(across.at(i));
