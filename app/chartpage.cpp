@@ -81,8 +81,9 @@ QString chartGridHtml(const Chart& chart, const ChartMark& mark, const QPalette&
                     .arg(escaped(chart.rowHeads.value(r)));
         for (qsizetype c = 0; c < chart.cells[r].size(); ++c) {
             const ChartCell& cell = chart.cells[r][c];
-            html += cellHtml(chartCellText(cell), chartShade(chart, cell.band, palette),
-                             cell.band >= 0, mark.row == r && mark.column == c);
+            html +=
+                cellHtml(chartCellText(cell, chart.locale), chartShade(chart, cell.band, palette),
+                         cell.band >= 0, mark.row == r && mark.column == c);
         }
         html += QStringLiteral("</tr>");
     }
@@ -107,15 +108,22 @@ QString chartPageHtml(const Chart& chart, const ChartMark& mark, const QPalette&
                           "\"Show on the chart\" (Ctrl+M)."))
             : mark.line;
     html += QStringLiteral("<p><b>%1</b></p>").arg(escaped(line));
-    // The key, one shade a cell; the heat levels carry the panel's marks.
-    html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
+    html += chartKeyHtml(chart, palette);
+    html += QStringLiteral("<p class=\"note\">%1</p>").arg(escaped(chart.note));
+    return html;
+}
+
+QString chartKeyHtml(const Chart& chart, const QPalette& palette)
+{
+    // One shade a cell; the heat levels carry the panel's marks.
+    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
     for (qsizetype b = 0; b < chart.bands.size(); ++b) {
         QString name = chart.bands[b];
-        if (!wind)
+        if (chart.kind == ChartKind::HeatIndex)
             name = QString::fromUtf8(kHeatRisks[b].marker) + u' ' + name;
         html += cellHtml(name, chartShade(chart, int(b), palette), true, false);
     }
-    html += QStringLiteral("</tr></table><p class=\"note\">%1</p>").arg(escaped(chart.note));
+    html += QStringLiteral("</tr></table>");
     return html;
 }
 

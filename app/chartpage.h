@@ -32,6 +32,9 @@ QString chartPageHtml(const Chart& chart, const ChartMark& mark, const QPalette&
 // The grid alone, as chartPageHtml() has it.
 QString chartGridHtml(const Chart& chart, const ChartMark& mark, const QPalette& palette);
 
+// The key of shades, as chartPageHtml() has it under the grid.
+QString chartKeyHtml(const Chart& chart, const QPalette& palette);
+
 // The grid's table in a chart page's document, or nullptr.
 QTextTable* chartTable(const QTextDocument* document);
 

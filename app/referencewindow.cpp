@@ -185,16 +185,17 @@ void ReferenceWindow::renderChart()
 {
     // The window's own: on a theme change the page hears of it after the window.
     const QPalette palette = this->palette();
-    // The grid alone, laid out with no width to keep to, in the page's font:
-    // the page is laid out that wide, so no head or cell is ever squeezed onto
-    // two lines; a narrower window scrolls across instead. Measured once a
-    // chart, unmarked, with room for the marked cell's bold figures.
+    // The grid and its key, laid out with no width to keep to, in the page's
+    // font: the page is laid out that wide, so no head, cell or band name is
+    // ever squeezed onto two lines (the metric key is wider than its grid); a
+    // narrower window scrolls across instead. Measured once a chart, unmarked,
+    // with room for the marked cell's bold figures.
     if (gridWidth_ <= 0) {
         QTextDocument grid;
         grid.setDefaultFont(page_->document()->defaultFont());
         grid.setDefaultStyleSheet(pageColours(palette));
         grid.setDocumentMargin(page_->document()->documentMargin());
-        grid.setHtml(chartGridHtml(chart_, ChartMark(), palette));
+        grid.setHtml(chartGridHtml(chart_, ChartMark(), palette) + chartKeyHtml(chart_, palette));
         gridWidth_ = int(std::ceil(grid.size().width())) +
                      2 * QFontMetrics(page_->document()->defaultFont()).averageCharWidth();
     }

@@ -119,6 +119,7 @@ void fillAxes(Chart& chart, const Axis& across, const Axis& down,
               const std::function<QString(double)>& columnNumber, const QString& columnUnit,
               const QString& rowUnit, const QLocale& locale)
 {
+    chart.locale = locale;
     for (int i = 0; i < across.count; ++i) {
         chart.columns.append(across.at(i));
         const QString number = columnNumber(across.at(i));
@@ -217,11 +218,17 @@ Chart heatIndexChart(Units units, const QLocale& locale)
     }
     for (const HeatRisk& risk : kHeatRisks)
         chart.bands.append(QString::fromUtf8(risk.name));
+    // The humid correction's span, 80 to 87 °F, in the chart's own unit.
+    const auto inChartUnit = [&](double f) {
+        return metric ? formatNumberBrief(fahrenheitToCelsius(f), NumberPattern::OneDecimal, locale)
+                      : formatNumberBrief(f, NumberPattern::Whole, locale);
+    };
     chart.note =
         QStringLiteral("Blank cells lie beyond about %1 %2, the top of the chart: heat stroke "
-                       "is highly likely there. From 80 to 87 \u00b0F above 85 % the cells include "
+                       "is highly likely there. From %3 to %4 %2 above 85 % the cells include "
                        "the humid correction, as the calculator's answer does.")
-            .arg(formatNumberBrief(heatindex::chartTop(units), NumberPattern::Whole, locale), temp);
+            .arg(formatNumberBrief(heatindex::chartTop(units), NumberPattern::Whole, locale), temp,
+                 inChartUnit(80), inChartUnit(87));
     return chart;
 }
 

@@ -40,6 +40,7 @@ struct Chart
     QList<QList<ChartCell>> cells; // [row][column]
     QStringList bands;             // the key, mildest first
     QString note;                  // the sources, and what a blank cell means
+    QLocale locale = QLocale::c(); // the heads' digits, which the cells are shown in too
 };
 
 // 40 to −45 °F across, 5 to 60 mph down, shaded by frostbite time

@@ -224,6 +224,11 @@ void TestCharts::heatIndexBlanksAsPrinted()
     // Why a cell is blank is said under the chart.
     QVERIFY(heatIndexChart(Units::Imperial).note.contains(QStringLiteral("137 °F")));
     QVERIFY(heatIndexChart(Units::Metric).note.contains(QStringLiteral("58 °C")));
+    // The metric chart's note is in °C throughout, the humid correction's span too.
+    QVERIFY(heatIndexChart(Units::Imperial).note.contains(QStringLiteral("80 to 87 °F")));
+    QVERIFY2(heatIndexChart(Units::Metric).note.contains(QStringLiteral("26.7 to 30.6 °C")),
+             qPrintable(heatIndexChart(Units::Metric).note));
+    QVERIFY(!heatIndexChart(Units::Metric).note.contains(QStringLiteral("°F")));
 }
 
 void TestCharts::frostbiteModel_data()

@@ -103,6 +103,8 @@ private Q_SLOTS:
     void followsEveryNewAnswer();
     void offTheGridGetsTheLineAlone();
     void copiesAsTextAndImage();
+    void cellsInTheHeadsDigits_data();
+    void cellsInTheHeadsDigits();
     void readAndHeard();
 
 private:
@@ -305,6 +307,33 @@ void TestChartWindow::offTheGridGetsTheLineAlone()
     QVERIFY(!chart->mark().onGrid());
     QCOMPARE(outlinedCells(chart), 0);
     QVERIFY(chart->page()->document()->find("(beyond the chart's grid)").hasSelection());
+}
+
+void TestChartWindow::cellsInTheHeadsDigits_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("C") << "C";
+    QTest::newRow("Arabic digits") << "ar_EG";
+    QTest::newRow("Persian digits") << "fa_IR";
+}
+
+// The cells are written in the digits the heads are, never Latin digits under
+// Arabic-Indic heads.
+void TestChartWindow::cellsInTheHeadsDigits()
+{
+    QFETCH(QString, locale);
+    const QLocale shown(locale);
+    for (const ChartKind kind : {ChartKind::WindChill, ChartKind::HeatIndex}) {
+        ReferenceWindow* chart =
+            ReferenceWindow::showChart(kind, Units::Imperial, std::nullopt, shown, window_.get());
+        QVERIFY(chart);
+        // 40 °F at 5 mph, 36; 80 °F at 40 %, 80.
+        const bool wind = kind == ChartKind::WindChill;
+        QVERIFY2(chart->chart().columnHeads.first().startsWith(shown.toString(wind ? 40 : 80)),
+                 qPrintable(chart->chart().columnHeads.first()));
+        QCOMPARE(cellOnPage(chart, 0, 0), shown.toString(wind ? 36 : 80));
+        chart->close();
+    }
 }
 
 void TestChartWindow::copiesAsTextAndImage()

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
 
@@ -290,18 +291,23 @@ void TestLayout::chartsFit()
         ReferenceWindow::showChart(ChartKind(kind), Units(units), reading, QLocale::c(), &main);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTextBrowser* page = window->page();
-    QTextTable* table = chartTable(page->document());
-    QVERIFY(table);
+    QVERIFY(chartTable(page->document()));
+    // The grid and the key beneath it: the metric key's names are the longest.
     QStringList broken;
-    for (int r = 0; r < table->rows(); ++r)
-        for (int c = 0; c < table->columns(); ++c) {
-            const QTextTableCell cell = table->cellAt(r, c);
-            for (auto it = cell.begin(); !it.atEnd(); ++it) {
-                const QTextBlock block = it.currentBlock();
-                if (block.isValid() && block.layout()->lineCount() > 1)
-                    broken << block.text();
+    for (QTextFrame* frame : page->document()->rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table)
+            continue;
+        for (int r = 0; r < table->rows(); ++r)
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                for (auto it = cell.begin(); !it.atEnd(); ++it) {
+                    const QTextBlock block = it.currentBlock();
+                    if (block.isValid() && block.layout()->lineCount() > 1)
+                        broken << block.text();
+                }
             }
-        }
+    }
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1String(" | "))));
     const int room = window->screen()->availableGeometry().width();
     if (window->width() < room)
