@@ -27,6 +27,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from xdisplay import x_server  # noqa: E402
+
 SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SETTLE_S = 2.0  # after a change of state, before a measurement
 START_LIMIT_S = 30.0
@@ -209,23 +212,6 @@ def qt_version():
     return out or "unknown"
 
 
-def x_server():
-    """An Xvfb of our own and its DISPLAY: it takes the first free display
-    number and says which (-displayfd), so runs beside other X servers never
-    meet on one. -noreset keeps it when its last client leaves."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN,
-                               "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end, "rb") as said:
-        number = said.readline().strip()
-    if not number.isdigit():
-        server.kill()
-        raise SystemExit(f"Xvfb did not start (status {server.wait()})")
-    return server, f":{number.decode()}"
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default="build-test")
@@ -242,7 +228,7 @@ def main():
     if os.environ.get("DISPLAY") and os.environ.get("CIRRANOX_IDLE_DISPLAY") == "own":
         inner(args)
         return
-    server, display = x_server()
+    server, display = x_server(SCREEN, SystemExit)
     try:
         env = dict(os.environ, DISPLAY=display, CIRRANOX_IDLE_DISPLAY="own")
         env.pop("XAUTHORITY", None)

@@ -24,6 +24,8 @@ import sys
 import tempfile
 import time
 
+from xdisplay import x_server
+
 SCREEN = "1024x768x24"
 # Limits for a hang only: every step waits for what it needs to see, however
 # slowly a loaded machine or a sanitizer build gets there.
@@ -902,31 +904,11 @@ def main_flow(s):
     back_to_start_and_exit(s)
 
 
-def x_server(screen):
-    """Starts an Xvfb of our own and gives (process, DISPLAY). The server takes
-    the first display number free and says which (-displayfd) once it accepts
-    clients, so parallel runs never meet on one display, and no lock file,
-    authority file or fixed wait stands between them. -noreset: by default the
-    server resets when its last client leaves, and a window manager connecting
-    just as a probe like xprop leaves then finds no display."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen,
-                               "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end, "rb") as said:
-        number = said.readline().strip()  # empty if the server ended first
-    if not number.isdigit():
-        server.kill()
-        raise Failure(f"Xvfb did not start (status {server.wait()})")
-    return server, f":{number.decode()}"
-
-
 def on_own_display(command, screen, env):
     """Runs command on an X server of its own in a session of its own; a
     SIGTERM from CTest goes on to that session, which then ends its program
     and window manager itself. Gives the command's status."""
-    server, display = x_server(screen)
+    server, display = x_server(screen, Failure)
     env = dict(env, DISPLAY=display)
     env.pop("XAUTHORITY", None)
     try:

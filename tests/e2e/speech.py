@@ -27,6 +27,8 @@ import sys
 import tempfile
 import time
 
+from xdisplay import x_server
+
 SCREEN = "1024x768x24"
 QUIET_S = 1.2      # no new speech for this long: the reader has finished
 LIMIT_S = 20.0     # the longest any one step may go on speaking
@@ -160,8 +162,8 @@ def orca_inside(log_path, prefs):
     looks for other Orcas of this user and renames its process: neither here,
     so other sessions on the machine are never taken for this one."""
     loader = importlib.machinery.SourceFileLoader("orca_launcher", "/usr/bin/orca")
-    spec = importlib.util.spec_from_loader("orca_launcher", loader)
-    launcher = importlib.util.module_from_spec(spec)
+    found = importlib.util.spec_from_loader("orca_launcher", loader)
+    launcher = importlib.util.module_from_spec(found)
     loader.exec_module(launcher)
     launcher.otherOrcas = lambda: []
     launcher.setProcessName = lambda name: False
@@ -179,20 +181,6 @@ def orca_inside(log_path, prefs):
 
 class Failure(Exception):
     pass
-
-
-def x_server():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN,
-                               "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end, "rb") as said:
-        number = said.readline().strip()
-    if not number.isdigit():
-        server.kill()
-        raise Failure(f"Xvfb did not start (status {server.wait()})")
-    return server, f":{number.decode()}"
 
 
 class Reader:
@@ -266,7 +254,7 @@ def keys(display, sequence):
 
 def run_scenarios(args, names):
     work = tempfile.mkdtemp(prefix="cirranox-speech-")
-    server, display = x_server()
+    server, display = x_server(SCREEN, Failure)
     env = dict(os.environ, DISPLAY=display, HOME=work, XDG_CONFIG_HOME=os.path.join(work, "cfg"),
                XDG_DATA_HOME=os.path.join(work, "data"), XDG_CACHE_HOME=os.path.join(work, "cache"),
                XDG_RUNTIME_DIR=work, LC_ALL="C.UTF-8", TZ="UTC", GSETTINGS_BACKEND="memory",
