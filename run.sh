@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Build Cirranox and start it. Installs missing Debian packages first.
 set -euo pipefail
 cd "$(dirname "$0")"

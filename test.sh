@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Build Cirranox with its tests and run them all. Installs missing Debian packages first.
 #   ./test.sh          format check, the suite under the sanitizers, then the whole suite
 #   ./test.sh --quick  the whole suite only

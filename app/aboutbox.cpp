@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "aboutbox.h"
 
 #include "ui_aboutbox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The About window: product name, version and credits over the night-sky
 // picture, without a title bar. A click on it closes it, except on the maker's

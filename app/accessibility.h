@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a screen reader hears beyond Qt's own: a label that shows a value
 // reads its caption with the value, a new result is announced once, and

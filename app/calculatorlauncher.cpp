@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calculatorlauncher.h"
 
 #include "platform/platform.h"

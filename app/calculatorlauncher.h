@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // File > Windows Calculator (File > Calculator outside Windows): starts the
 // desktop's own calculator program, directly, never through a shell.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "chartpage.h"
 
 #include "colours.h"

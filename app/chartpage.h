@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The wind chill and heat index charts as pages of the reference window: the
 // library's grid in a table, each band in its shade, the answer's cell

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The clocks' labels: selectable, changed every second, and painted as
 // cheaply as plain labels.

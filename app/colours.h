@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Colours that stay readable under the desktop's palette, light or dark. The
 // program's own colours (a dark-blue mark, a grey output box, an etched rule)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "convertframe.h"
 
 #include "ui_convertframe.h"

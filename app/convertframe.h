@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Convert frame under the tab strip, shared by the four conversion tabs:
 // input, output, their unit labels, Convert and Reset. It also keeps the one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Answers the user can take away: selectable with the mouse and the keyboard,
 // a Tab stop, and copied whole by Ctrl+C or the context menu's "Copy".

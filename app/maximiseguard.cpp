@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "maximiseguard.h"
 
 #include "platform/platform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Qt's own title bar on Wayland offers to maximise every window, fixed-size
 // ones too, and the compositor ends a program whose maximised window draws

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // File > Options: the one switch the program keeps, whether the main window
 // stays above other windows. The main window reads it when it loads and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pasteguard.h"
 
 #include "platform/platform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A text put into a box at once (pasted, middle-clicked from the selection,
 // dropped) that is longer than the box takes is refused with a message: Qt

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's own start and end, as main() runs it: the splash, the main
 // window it loads, and the end signals wired to the shutdown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reference > Spotting and Reference > Tropical: a scrollable page of tables a
 // storm spotter keeps beside the calculator; and F1's page on using the

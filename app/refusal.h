@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A value the program will not work with: the user is told why, then finds
 // the box that holds it ready for retyping.

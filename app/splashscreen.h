@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The start-up window: shows the name and version for about a second, loads
 // the main window while still on screen, then hands over to it.

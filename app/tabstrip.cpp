@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tabstrip.h"
 
 #include "accessibility.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A tab strip whose headers wrap onto as many rows as they need, like the
 // desktop's multi-row tab control: ten captions do not fit one row of this

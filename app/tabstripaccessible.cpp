@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tabstripaccessible.h"
 
 #include "tabstrip.h"

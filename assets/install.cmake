@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Desktop integration: launcher, icons in the hicolor theme, AppStream metadata.
 include(GNUInstallDirs)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/desktop/org.cirranox.Cirranox.desktop

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Regenerates every bitmap under icons/ and images/ from the SVG sources in
 # art/. Run by hand after editing a drawing and commit the results; the build
 # only packs the committed files into the Qt resources.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes F1's "Using Cirranox" page from the opening of the README's "Using it"
 # section (up to its first subsection), so the text has one home, the README.
 #   cmake -DREADME=README.md -DOUT=using.md -P using-page.cmake

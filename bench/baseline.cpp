@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The smallest Qt Widgets program of the program's kind: a main window of
 // 337 x 302 px with a menu bar and a tab widget of one tab. bench_startup
 // measures it beside the program in the same run.

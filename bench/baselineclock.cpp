@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A plain Qt clock: a window of the program's size with two labels, the local
 // and the UTC time, set from a timer once a second. bench/idle.py measures the
 // Time tab against it in the same display and run.

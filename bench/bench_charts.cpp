@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How long a chart takes to open, and to follow a new answer, beside the
 // reference window opening a topic (Reference > Tropical) in the same run:
 // medians, and each as a ratio of the topic's. Nothing is asserted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time of one Convert press, from its handler to the result and unit labels
 // written, over many presses; the median is printed, nothing is asserted.
 

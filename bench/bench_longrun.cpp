@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A long run with the zone clock ticking faster than real time: the clock's
 // timer slot is driven back to back, the fake clock advancing a second a
 // tick, with the window shown and repainted. Reports resident memory after a

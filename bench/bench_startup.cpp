@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up costs: the main window's load handler, and, in one run, the real
 // program (bench_cirranox, the program with startupprobe.cpp linked in) beside
 // the smallest Qt window with a menu and tabs (bench_baseline, same probe):

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Wake-ups at rest: system calls and CPU time of the real program left idle
 on each tab and minimized, beside a plain Qt clock, in one X display.
 

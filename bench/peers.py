@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Cirranox beside other desktop calculators: when each shows its first window
 and how much memory it holds then, all measured the same way in one run.
 

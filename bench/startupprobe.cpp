@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Linked into each program bench_startup starts: prints, on one line, when the
 // splash and the main window were first exposed on screen (CLOCK_MONOTONIC ms,
 // -1 for no splash) and the resident memory 2 s after the main window, then

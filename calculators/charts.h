@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The wind chill and heat index charts as the weather services print them,
 // every cell worked out by the function the panel calls, so a chart can never

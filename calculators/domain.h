@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A formula's domain in each unit system a panel offers, so that a message
 // states the ends in the units the user typed without converting them.

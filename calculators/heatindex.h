@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The NWS heat index from air temperature and relative humidity, as the
 // Weather Prediction Center's calculator runs it, and the NWS risk levels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Water vapour in air: saturation vapour pressure over water and over ice,
 // relative humidity from the dewpoint, and the dewpoint of a vapour pressure.

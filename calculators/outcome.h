@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A calculation's answer or the reason there is none, in one shape for every
 // input, so an undefined case can never pass for a number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "psychrometer.h"
 
 #include "conversion/temperature.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Humidity from a psychrometer: dry-bulb and wet-bulb readings with the
 // station pressure. Temperatures in °C, pressures in hPa.

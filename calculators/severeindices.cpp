@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "severeindices.h"
 
 #include "platform/numbers.h"

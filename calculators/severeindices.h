@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a value of a severe-weather stability index means: its category, the
 // range that category covers and a one-line meaning, looked up in one table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The air temperatures the calculators accept, in both unit systems.
 

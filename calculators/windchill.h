@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Wind chill temperature index, 2001 NWS / MSC revision, in the two forms the
 // services publish: °F with mph and °C with km/h.

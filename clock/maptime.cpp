@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "maptime.h"
 
 #include "platform/timetext.h"

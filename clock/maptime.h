@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading a UTC time off a weather map or image stamp, and showing it in
 // local time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "zoneclock.h"
 
 #include "platform/timetext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The clock's rules for a zone: UTC from the system clock, and when the zone
 // changes between standard and daylight time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The zones the clock offers: six named ones from the time zone database, and
 // the computer's own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compass.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The 22 unit conversions of the four conversion tabs, as one table of data:
 // the kind, its formula, the display pattern and the two unit texts. No

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The three temperature scales: the factors that join them, absolute zero in
 // each, and the unit text each is written with. The conversion kinds and the

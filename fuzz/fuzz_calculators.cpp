@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculators' inputs as a user types them, one line a box: whatever the
 // text, reading it never crashes, and every answer a formula gives is a finite
 // number in its physical range, with its category for the severe indices.

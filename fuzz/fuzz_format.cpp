@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every double the formulas can produce, by its bit pattern: formatting never
 // crashes, shows no exponent or grouping, and reads back within half a step
 // and the 15 significant digits (of the value or of 1000) it is taken to first.

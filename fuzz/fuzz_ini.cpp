@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any settings text a user's editor, another program or damage can leave: the
 // line editor behind every save changes the lines of the keys it writes and
 // nothing else, reads back what it wrote, changes nothing more when run again

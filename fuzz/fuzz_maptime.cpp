@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whatever is typed as a map time: reading it never crashes, and what reads
 // as a time is a valid time of day that converts and formats in every zone.
 

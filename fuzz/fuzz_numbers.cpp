@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any text a user can type or paste: reading it never crashes, and whatever
 // reads as a number formats and reads back consistently.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds each committed input to a fuzz target once, in name order, so the test
 // command replays the corpus and every past crash the same way on every machine.
 // Usage: replay_TARGET FILE_OR_FOLDER...

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Random exploration with libFuzzer, apart from the test command: builds the
 # fuzz targets with clang (build-fuzz/) and runs each for SECONDS (default 600)
 # from a copy of its committed corpus, so the corpus itself never changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A number as a box takes it: bare, or followed by the unit the box shows, as
 // an answer is copied ("100.0 °C", "49 %"), so an answer pastes back into a box.

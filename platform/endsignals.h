@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The ways a desktop or a terminal asks a program to end: SIGTERM (service
 // managers, session ends, many desktops), SIGINT (Ctrl+C in a terminal) and

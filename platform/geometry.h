@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Window geometry in twips, the unit the layouts and the stored position use.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's few keys in a settings text, read and changed line by line.
 // Everything else in the text (comments, other sections and keys, bytes that

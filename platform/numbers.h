@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading and writing the numbers a user types and reads. Pure functions: the
 // locale is passed in, so the same rules can be tested without a desktop.

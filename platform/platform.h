@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The desktop services the windows rely on, behind one interface: the program
 // uses QtPlatform, the tests a recording fake, so no test opens a real modal box,

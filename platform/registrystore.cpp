@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "registrystore.h"
 
 #include <windows.h>

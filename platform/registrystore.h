@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The per-user settings on Windows (built there only): string values under one key of
 // HKEY_CURRENT_USER, read and written through the registry's own calls rather

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where a restored window goes so the user can reach it: a stored place may lie
 // on a screen since unplugged, beyond X11's 16-bit coordinates (which wrap to

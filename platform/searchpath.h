@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The folders the program searches for other programs. A relative entry in
 // PATH ("bin", "." or an empty one, which means the current folder) would run

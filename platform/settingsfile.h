@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The per-user settings file on a Unix desktop, read and written by the
 // program itself rather than by QSettings: a save changes only the lines of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What lies at the settings file's place, reached one name at a time from the
 // root through opened folders, so nothing found is looked up by its path

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "systemzone.h"
 
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The computer's zone, read from the system once and again only when one of
 // the files the system keeps it in changes, so a clock asking for it every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The clock's time texts, without a clock: the fixed 24-hour display and the
 // locale's own time patterns less the fields a display has no use for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Qt takes the system's 8-bit text to be UTF-8. Under a locale with another
 // character set (the "C" of an environment without LANG), Qt 6.8 switches the

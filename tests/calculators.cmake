@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The weather formulas, and the four calculator panels in the main window.
 cirranox_add_test(tst_calculators SOURCES tst_calculators.cpp
                   LIBS cirranox_calculators LABEL lib)

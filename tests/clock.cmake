@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The zone clock: the rule and the map-time reading, then the Time tab itself.
 cirranox_add_test(tst_clock SOURCES tst_clock.cpp LIBS cirranox_clock LABEL lib)
 cirranox_add_test(tst_clockpanel SOURCES tst_clockpanel.cpp

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The conversion table and compass, and the four conversion tabs in the window.
 cirranox_add_test(tst_conversion SOURCES tst_conversion.cpp LIBS cirranox_conversion LABEL lib)
 cirranox_add_test(tst_conversionframe SOURCES tst_conversionframe.cpp

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The real program driven through a real X display, as a user drives it: the
 # mouse and keyboard of an Xvfb screen, what each window shows read back from a
 # dump that a small library preloaded into the program writes. Linux only

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The severe-index table, and the Severe tab, menus' own windows and the About window.
 cirranox_add_test(tst_severe SOURCES tst_severe.cpp LIBS cirranox_calculators LABEL lib)
 cirranox_add_test(tst_menus SOURCES tst_menus.cpp LIBS cirranox_app cirranox_assets LABEL window)

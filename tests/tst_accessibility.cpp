@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader gets through Qt's accessibility interfaces: results
 // read with their values and announced once, units and captions tied to their
 // boxes, a read-only output, the tab strip's current tab, and no decoration.

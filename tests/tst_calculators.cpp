@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The weather formulas against the services' published charts and tables,
 // and the edges of the ranges they are defined on.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The four calculator panels in the loaded main window: the labels a user
 // first sees, what each unit choice and Reset clear and keep, results that
 // agree with the published charts, and one sentence for every bad input.

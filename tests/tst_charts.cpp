@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The wind chill and heat index charts as the library builds them: the grids
 // and cells against the published charts and against the functions the panels
 // call, the shaded bands against the published bands, the cell an answer is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The charts in the reference window, driven as a user drives them: the two
 // Reference menu items, "Show on the chart" in a result's context menu and its
 // key, the chart following each new answer, the marked cell and the line under

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The zone clock's rules without a window: UTC from the system clock, the
 // zones' change-overs, reading a map time, and showing it in a zone.
 

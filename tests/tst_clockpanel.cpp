@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Time tab in the main window, on a set clock and a set computer zone:
 // the clocks, the daylight-saving box following the zone, the map time in
 // each zone and season, and the clock standing still out of sight.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real cirranox binary's command line, run with no display at all: what
 // --version, --help and a wrong option print and return, and that Qt's own
 // options still reach Qt. Also the UTF-8 locale the program takes before Qt

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every text a window shows reads at WCAG AA (4.5:1) under a light and under a
 // dark desktop palette: each control's text colour against what lies behind it,
 // the reference pages' cells, and the splash and About captions against the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 22 conversion kinds and the compass: what Convert would show for a
 // value, formatted by the program's own patterns.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The four conversion tabs in the real window: the 22 option buttons and the
 // one selection across them, Convert and its messages, Reset, Enter in inp.
 

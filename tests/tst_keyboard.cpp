@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keyboard and screen-reader use: every box and result speaks its own name,
 // Tab walks each tab's boxes and answers in reading order, Enter presses the
 // button in focus, and every answer is copied with its unit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every caption fits its box and every tab can be clicked: a fixed layout with
 // a clipped label or a covered tab reads as a broken program. Run at scale 1
 // and, by CTest, at QT_SCALE_FACTOR=2, each also under a desktop font set the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows that look like one program: every message box in the same font with
 // bare buttons and no indent, and the reference windows placed beside the main
 // window (or centred on it), wholly on the screen.

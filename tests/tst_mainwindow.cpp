@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's life: load sequence and settings, shutdown by every
 // route, tab navigation, the rule lines, and the splash hand-over.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A fixed-size window asked to maximise by a title bar the program does not
 // draw (Qt's own on Wayland): where the desktop holds a maximised window to
 // the size it gives, the size is let go before the answer and taken back

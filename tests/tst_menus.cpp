@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menus' own features and the Severe tab, headless through the recording
 // fake: the options round trip, the calculator launcher, the reference windows,
 // the About window's clicks and centring, and the Severe panel's answers.

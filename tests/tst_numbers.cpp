@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number, time and geometry rules every window relies on.
 
 #include "platform/boxnumbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings in the Windows registry, through the program's own store and
 // main window: plain strings under HKEY_CURRENT_USER, and every value of
 // another type, size or reach read as missing, so the window starts at its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real settings store under faults: the program must start, keep what it
 // should, and end quietly whatever state the file or its folder is in.
 

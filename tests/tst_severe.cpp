@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Interpretation of the severe-weather stability indices: the band each value
 // falls in, every boundary, the values that are not sounding values, and the
 // answer the user reads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The computer's zone as the program learns it: read once, read again when a
 // zone file is rewritten, replaced or made, and where there is no folder of
 // zone files, once a minute. A made-up folder stands for /etc and a made-up

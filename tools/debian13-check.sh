@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds and tests the Debian package on Debian 13 (trixie, Qt 6.8, GCC 14) in
 # a chroot, as tests/package/build-and-lint.sh does here: dpkg-buildpackage
 # with the headless suite, no compiler warning, the package's contents, and

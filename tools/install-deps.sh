@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages the build, the program and its tests need, only
 # those that are missing. Usage: tools/install-deps.sh [run|test|windows]
 # (windows: what tools/windows-check.sh needs besides deb-src lines in apt's sources)

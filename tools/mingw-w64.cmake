@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (posix threads,
 # which std::thread and Qt need). Libraries and headers come only from the
 # MinGW root or from the Qt built for it, never from the host.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders every tab of the main window (each with an example filled in), the
 // splash, the About window, the reference pages and two message boxes to PNG files, for the README
 // and for looking at the layout at any scale (QT_SCALE_FACTOR=2). The recording platform keeps the

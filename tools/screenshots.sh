@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Regenerates the README's screenshots: every tab, the splash and the About
 # window, rendered by the program's own widgets (no window-manager frame).
 # Usage: tools/screenshots.sh [BUILD_DIR] [OUT_DIR] [SCALE] [dark]

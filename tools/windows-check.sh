@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds Cirranox for 64-bit Windows with MinGW-w64 and checks it under Wine,
 # as tools/debian13-check.sh does for Debian 13. Run it by hand:
 #   tools/windows-check.sh [--qt-only]

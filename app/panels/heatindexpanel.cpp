@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "heatindexpanel.h"
 
 #include "ui_heatindexpanel.h"

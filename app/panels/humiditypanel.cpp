@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "humiditypanel.h"
 
 #include "ui_humiditypanel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "moisturepanel.h"
 
 #include "ui_moisturepanel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Relative humidity and dewpoint from a psychrometer.
 

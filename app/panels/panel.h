@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Base of the ten tab panels: a borderless container that is given the
 // platform services once the main window loads.

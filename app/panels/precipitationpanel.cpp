@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "precipitationpanel.h"
 
 #include "ui_precipitationpanel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pressurepanel.h"
 
 #include "ui_pressurepanel.h"

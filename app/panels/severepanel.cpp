@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "severepanel.h"
 
 #include "ui_severepanel.h"

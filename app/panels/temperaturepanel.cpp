@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "temperaturepanel.h"
 
 #include "ui_temperaturepanel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windchillpanel.h"
 
 #include "ui_windchillpanel.h"

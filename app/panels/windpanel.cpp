@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windpanel.h"
 
 #include "ui_windpanel.h"

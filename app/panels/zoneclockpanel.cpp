@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "zoneclockpanel.h"
 
 #include "ui_zoneclockpanel.h"

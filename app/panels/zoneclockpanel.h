@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Zone clock: local and UTC time, and map time to local time.
 

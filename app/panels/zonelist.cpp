@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "zonelist.h"
 
 #include <QFontMetrics>

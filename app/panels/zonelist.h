@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Time tab's list of zones. Closed, it shows each item in a form that fits
 // its width ("This computer (Europe/Berlin)" may become "Berlin"); the open

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Drives the real Cirranox program as a user does, on a real X display.
 
 The program runs under Xvfb with a window manager; every click and keystroke

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Preloaded into the real program by the end-to-end test, never linked into
 // it: every 100 ms it writes what the screen shows (each visible window and its
 // visible widgets, their places and their texts) to the file named by

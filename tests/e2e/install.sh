@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # `cmake --install` puts the program, its launcher, icons, AppStream data and
 # manual page in their places, and they pass the desktop's validators and man's
 # own check.

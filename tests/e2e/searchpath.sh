@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real program on a real X display with no session bus, started from a
 # folder that holds a marker script named dbus-launch, with "." and an empty
 # entry in PATH: the D-Bus library, finding no bus, starts dbus-launch, and

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Ends the real Cirranox program the ways a desktop or a terminal does.
 
 For each case the program starts under Xvfb with openbox, on a settings file

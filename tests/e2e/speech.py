@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Has Orca read the real Cirranox program and prints what it would have said.
 
 Everything runs on an Xvfb of its own with openbox, in a D-Bus session of its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real program on a real X display with a window manager: the splash comes
 # first and alone, the main window replaces it (as the program's own record of
 # the windows it shows says, written by the preloaded inspector), a close request through the window manager

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The real Cirranox program on native Wayland, under a headless weston.
 
 Wayland lets no program place its windows, learn where they are, keep them

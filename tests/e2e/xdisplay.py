@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """An X server of a run's own, for the drives, the speech script and the
 benchmarks: one way of bringing up Xvfb."""
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A lambda connected without a context object runs after what it uses is gone:
 # clazy's connect-3arg-lambda check over every source of the program and of its
 # tests, tools and benchmarks (where the last two contextless connects were).

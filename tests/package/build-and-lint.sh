@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package as a user would from a fresh clone
 # (`dpkg-buildpackage -us -uc -b`), on a copy of the source tree so the tree
 # itself stays clean, and checks the result: its name and version, what it

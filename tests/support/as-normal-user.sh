@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # as-normal-user.sh COMMAND...: runs COMMAND as a user who is not root, for the
 # rows that need one (root may write any file, so a file its user may not
 # write looks like any other). Run by a normal user, it runs COMMAND as that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A recording stand-in for the desktop: messages are recorded instead of shown,
 // the clock and screen are whatever the test sets, settings live in memory.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # on-xvfb.sh COMMAND...: runs COMMAND on an X server of its own, for the rows
 # that need what only a real display has (X11's selection, pasted with the
 # middle button). The server takes the first display number free and says

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Drives the main window the way a user does, from a list of steps, so a test
 // reads as what was typed and pressed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one start of every window test. CIRRANOX_UI_TEST_MAIN(TestClass) gives the
 // suite the offscreen platform, settings in a folder of its own, the program's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An instant written as the clock tests think of it: a UTC date and time.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the Windows end-to-end drive reads back from the desktop, as a user
 // sees it: each visible top-level window (its process, place, title and
 // whether it stays on top) and the clipboard's text.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs a Windows test program under Wine for CTest (the cross build's
 # CMAKE_CROSSCOMPILING_EMULATOR). Wine hides the host's QT_ variables from
 # Windows programs, as they steer the host's own Qt, so the ones the test sets

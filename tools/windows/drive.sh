@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The installed program driven end to end under Xvfb and openbox, as a user
 # drives it, and read back as Windows sees it: the probe's list of windows
 # (place, title, topmost) and the registry. Sourced by tools/windows-check.sh
