@@ -9,6 +9,8 @@
 #include "refusal.h"
 #include "style.h"
 
+#include "panels/conversionpanel.h"
+
 #include "platform/platform.h"
 
 #include <QAbstractButton>
@@ -31,40 +33,6 @@ const QString kBearingMessage = QStringLiteral("A bearing must be from 0 to 360 
 const QString kNoKindMessage =
     QStringLiteral("Nothing was converted: first choose a conversion on the Temperature, "
                    "Atmospheric, Precipitation or Wind tab.");
-
-// The option button of each kind, by its name on the panels.
-struct OptionButton
-{
-    const char* name;
-    Conversion kind;
-};
-
-using C = Conversion;
-constexpr OptionButton kOptionButtons[] = {
-    {"fc", C::FahrenheitToCelsius},
-    {"cf", C::CelsiusToFahrenheit},
-    {"fk", C::FahrenheitToKelvin},
-    {"kf", C::KelvinToFahrenheit},
-    {"kc", C::KelvinToCelsius},
-    {"ck", C::CelsiusToKelvin},
-    {"mphkts", C::MphToKnots},
-    {"ktsmph", C::KnotsToMph},
-    {"mphkmh", C::MphToKmh},
-    {"kmhmph", C::KmhToMph},
-    {"mphms", C::MphToMs},
-    {"ktsms", C::KnotsToMs},
-    {"msmph", C::MsToMph},
-    {"direc", C::DegreesToDirection},
-    {"incm", C::InchesToCm},
-    {"cmin", C::CmToInches},
-    {"inmm", C::InchesToMm},
-    {"mmin", C::MmToInches},
-    {"mbin", C::MbToInHg},
-    {"inmb", C::InHgToMb},
-    {"mmPa", C::MbToPa},
-    {"Pamm", C::PaToMb},
-};
-static_assert(std::size(kOptionButtons) == kConversionKindCount);
 
 QString fromUtf8(std::string_view text)
 {
@@ -94,19 +62,13 @@ ConvertFrame::ConvertFrame(QWidget* parent)
 
 ConvertFrame::~ConvertFrame() = default;
 
-void ConvertFrame::attach(Platform& platform, const QList<QWidget*>& conversionPanels)
+void ConvertFrame::takeOptions(const QList<ConversionPanel*>& conversionPanels)
 {
-    platform_ = &platform;
-    for (const OptionButton& entry : kOptionButtons) {
-        const QString name = QString::fromLatin1(entry.name);
-        QRadioButton* option = nullptr;
-        for (QWidget* panel : conversionPanels)
-            if ((option = panel->findChild<QRadioButton*>(name)))
-                break;
-        Q_ASSERT_X(option, "ConvertFrame::attach", qPrintable(name));
-        options_->addButton(option, int(entry.kind));
-        option->installEventFilter(this);
-    }
+    for (const ConversionPanel* panel : conversionPanels)
+        for (const ConversionPanel::Option& option : panel->options()) {
+            options_->addButton(option.button, int(option.kind));
+            option.button->installEventFilter(this);
+        }
 }
 
 bool ConvertFrame::eventFilter(QObject* watched, QEvent* event)

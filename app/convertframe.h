@@ -19,6 +19,7 @@ class ConvertFrame;
 
 namespace cirranox {
 
+class ConversionPanel;
 class Platform;
 
 class ConvertFrame : public QGroupBox
@@ -28,9 +29,10 @@ public:
     explicit ConvertFrame(QWidget* parent = nullptr);
     ~ConvertFrame() override;
 
-    // Connects the frame to the services and to the panels holding the
-    // conversion option buttons.
-    void attach(Platform& platform, const QList<QWidget*>& conversionPanels);
+    // One selection among the options of the four conversion panels.
+    void takeOptions(const QList<ConversionPanel*>& conversionPanels);
+    // Gives the frame its services, at the main window's load.
+    void attach(Platform& platform) { platform_ = &platform; }
 
     // Empties the input, the output and both unit labels, in that order.
     void clear();
