@@ -13,6 +13,10 @@
 class QAbstractButton;
 class QButtonGroup;
 
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
 namespace Ui {
 class ConvertFrame;
 }
@@ -63,6 +67,18 @@ private:
     void colourOutput();
 
     std::unique_ptr<Ui::ConvertFrame> ui;
+    // The controls by role, filled once after setupUi; beside each, its object name.
+    struct Controls
+    {
+        QLabel* inputCaption = nullptr;  // Label11
+        QLineEdit* input = nullptr;      // inp
+        QLabel* inputUnit = nullptr;     // inunit
+        QLabel* outputCaption = nullptr; // Label10
+        QLineEdit* output = nullptr;     // outp
+        QLabel* outputUnit = nullptr;    // outunit
+        QPushButton* convert = nullptr;  // Command2
+        QPushButton* reset = nullptr;    // Command3
+    } controls_;
     Platform* platform_ = nullptr;
     // The 22 option buttons of the four panels, one selection among them; each
     // button's id is its Conversion.
