@@ -303,8 +303,11 @@ def program_files(root):
         rel = os.path.relpath(folder, root)
         top = rel.split(os.sep)[0]
         if rel == ".":
+            # Nor a build folder (build-test/, the package's obj-*/), whose generated
+            # sources are not the program's own.
             dirs[:] = sorted(d for d in dirs
-                             if d not in NOT_PROGRAM and not d.startswith((".", "build")))
+                             if d not in NOT_PROGRAM and not d.startswith((".", "build", "obj-"))
+                             and not os.path.exists(os.path.join(folder, d, "CMakeCache.txt")))
         else:
             dirs.sort()
         if rel == "." or top in NOT_PROGRAM:
