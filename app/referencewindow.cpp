@@ -35,7 +35,7 @@ struct TopicEntry
     ReferenceWindow::Topic topic;
     const char* objectName;
     const char* title; // marked here, translated by ReferenceWindow's tr()
-    const char* page; // nullptr for a chart, which is drawn, not read
+    const char* page;  // nullptr for a chart, which is drawn, not read
 };
 
 constexpr TopicEntry kTopics[] = {
