@@ -12,9 +12,9 @@ namespace cirranox {
 QString calculatorCaption()
 {
 #if defined(Q_OS_WIN)
-    return QCoreApplication::translate("MainWindow", "W&indows Calculator");
+    return QCoreApplication::translate("cirranox::app", "W&indows Calculator");
 #else
-    return QCoreApplication::translate("MainWindow", "&Calculator");
+    return QCoreApplication::translate("cirranox::app", "&Calculator");
 #endif
 }
 
@@ -71,15 +71,15 @@ void startDesktopCalculator(Platform& platform, QWidget* parent, const Executabl
     const QList<ProgramCommand> calculators = desktopCalculators(find);
     if (calculators.isEmpty()) {
         platform.showMessage(parent, QCoreApplication::translate(
-                                         "Cirranox", "No desktop calculator was found on this "
-                                                     "computer."));
+                                         "cirranox::app", "No desktop calculator was found on this "
+                                                          "computer."));
         return;
     }
     // A broken or half-removed one is passed over for the next.
     for (const ProgramCommand& calculator : calculators)
         if (platform.startProgram(calculator.program, calculator.arguments))
             return;
-    platform.showMessage(parent, QCoreApplication::translate("Cirranox",
+    platform.showMessage(parent, QCoreApplication::translate("cirranox::app",
                                                              "The desktop calculator could not be "
                                                              "started."));
 }

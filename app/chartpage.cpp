@@ -5,7 +5,7 @@
 
 #include "calculators/heatindex.h"
 
-#include <QObject>
+#include <QCoreApplication>
 #include <QPalette>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -72,7 +72,8 @@ QString chartGridHtml(const Chart& chart, const ChartMark& mark, const QPalette&
     // The corner names the row heads, so a row reads "Wind: 15 mph; 40 °F: 32; …".
     html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th><span "
                            "style=\"white-space: nowrap\">%1</span></th>")
-                .arg(wind ? QObject::tr("Wind") : QObject::tr("Humidity"));
+                .arg(wind ? QCoreApplication::translate("cirranox::app", "Wind")
+                          : QCoreApplication::translate("cirranox::app", "Humidity"));
     for (const QString& head : chart.columnHeads)
         html += QStringLiteral("<th><span style=\"white-space: nowrap\">%1</span></th>")
                     .arg(escaped(head));
@@ -95,16 +96,21 @@ QString chartGridHtml(const Chart& chart, const ChartMark& mark, const QPalette&
 QString chartPageHtml(const Chart& chart, const ChartMark& mark, const QPalette& palette)
 {
     const bool wind = chart.kind == ChartKind::WindChill;
-    QString html = QStringLiteral("<h3>%1</h3><p>%2 across, %3 down.</p>")
-                       .arg(escaped(chart.title), escaped(chart.columnsName),
-                            escaped(chart.rowsName.left(1).toLower() + chart.rowsName.mid(1)));
+    QString html =
+        QStringLiteral("<h3>%1</h3><p>%2</p>")
+            .arg(escaped(chart.title),
+                 QCoreApplication::translate("cirranox::app", "%1 across, %2 down.")
+                     .arg(escaped(chart.columnsName),
+                          escaped(chart.rowsName.left(1).toLower() + chart.rowsName.mid(1))));
     html += chartGridHtml(chart, mark, palette);
     const QString line =
         mark.line.isEmpty()
-            ? (wind ? QObject::tr(
+            ? (wind ? QCoreApplication::translate(
+                          "cirranox::app",
                           "No answer is marked: calculate on the Wind Chill tab, then choose "
                           "\"Show on the chart\" (Ctrl+M).")
-                    : QObject::tr(
+                    : QCoreApplication::translate(
+                          "cirranox::app",
                           "No answer is marked: calculate on the Heat Index tab, then choose "
                           "\"Show on the chart\" (Ctrl+M)."))
             : mark.line;

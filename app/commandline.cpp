@@ -96,15 +96,17 @@ std::optional<int> handleCommandLine(int argc, char* argv[])
     QCommandLineParser parser;
     // Qt's options are single-dash words (-platform offscreen, -style=fusion).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("A calculator for weather work: unit conversions, wind chill, heat index, "
-                       "humidity, severe-weather indices and a zone clock.\n"
-                       "Qt's own options (-platform, -style, -display and others) are passed on "
-                       "to Qt; see cirranox(1)."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the name and version and exit."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "cirranox::app", "A calculator for weather work: unit conversions, wind chill, heat index, "
+                         "humidity, severe-weather indices and a zone clock.\n"
+                         "Qt's own options (-platform, -style, -display and others) are passed on "
+                         "to Qt; see cirranox(1)."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("cirranox::app", "Show this help and exit."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("cirranox::app", "Show the name and version and exit."));
     parser.addOption(help);
     parser.addOption(version);
     for (const char* name : kQtOptionsWithValue) {
@@ -125,7 +127,8 @@ std::optional<int> handleCommandLine(int argc, char* argv[])
         return 2;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        print(stderr, QStringLiteral("cirranox: Unexpected argument '%1'.\n\n%2")
+        print(stderr, QCoreApplication::translate("cirranox::app",
+                                                  "cirranox: Unexpected argument '%1'.\n\n%2")
                           .arg(parser.positionalArguments().constFirst(), parser.helpText()));
         return 2;
     }

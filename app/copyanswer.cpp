@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -54,7 +55,8 @@ protected:
             auto* menu = new QMenu(result);
             menu->setObjectName(QStringLiteral("copyMenu"));
             menu->setAttribute(Qt::WA_DeleteOnClose);
-            QAction* action = menu->addAction(QObject::tr("&Copy"));
+            QAction* action =
+                menu->addAction(QCoreApplication::translate("cirranox::app", "&Copy"));
             action->setObjectName(QStringLiteral("copyAnswer"));
             action->setEnabled(!answerToCopy(result).isEmpty());
             QPointer<QWidget> guarded(result);

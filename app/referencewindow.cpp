@@ -34,19 +34,24 @@ struct TopicEntry
 {
     ReferenceWindow::Topic topic;
     const char* objectName;
-    const char* title;
-    const char* page; // nullptr for a chart, which is drawn, not read
+    const char* title; // marked here, translated by ReferenceWindow's tr()
+    const char* page;  // nullptr for a chart, which is drawn, not read
 };
 
 constexpr TopicEntry kTopics[] = {
-    {ReferenceWindow::Topic::Spotting, "SpottingReference", "Spotting reference",
+    {ReferenceWindow::Topic::Spotting, "SpottingReference",
+     QT_TRANSLATE_NOOP("cirranox::ReferenceWindow", "Spotting reference"),
      "qrc:/reference/spotting.html"},
-    {ReferenceWindow::Topic::Tropical, "TropicalReference", "Tropical reference",
+    {ReferenceWindow::Topic::Tropical, "TropicalReference",
+     QT_TRANSLATE_NOOP("cirranox::ReferenceWindow", "Tropical reference"),
      "qrc:/reference/tropical.html"},
-    {ReferenceWindow::Topic::WindChillChart, "WindChillChart", "Wind chill chart", nullptr},
-    {ReferenceWindow::Topic::HeatIndexChart, "HeatIndexChart", "Heat index chart", nullptr},
+    {ReferenceWindow::Topic::WindChillChart, "WindChillChart",
+     QT_TRANSLATE_NOOP("cirranox::ReferenceWindow", "Wind chill chart"), nullptr},
+    {ReferenceWindow::Topic::HeatIndexChart, "HeatIndexChart",
+     QT_TRANSLATE_NOOP("cirranox::ReferenceWindow", "Heat index chart"), nullptr},
     // Written from the README's "Using it" when the program is built.
-    {ReferenceWindow::Topic::Using, "UsingReference", "Using Cirranox", "qrc:/reference/using.md"},
+    {ReferenceWindow::Topic::Using, "UsingReference",
+     QT_TRANSLATE_NOOP("cirranox::ReferenceWindow", "Using Cirranox"), "qrc:/reference/using.md"},
 };
 
 const TopicEntry& entry(ReferenceWindow::Topic topic)

@@ -7,6 +7,8 @@
 #include "conversion/temperature.h"
 #include "platform/numbers.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <functional>
 
@@ -60,10 +62,14 @@ struct CanadaBand
     const char* phrase;
 };
 constexpr CanadaBand kCanadaBands[] = {
-    {-28, "Frostbite possible in 10 to 30 minutes", "frostbite possible in 10 to 30 minutes"},
-    {-40, "Frostbite likely in 5 to 10 minutes", "frostbite likely in 5 to 10 minutes"},
-    {-48, "Frostbite likely in 2 to 5 minutes", "frostbite likely in 2 to 5 minutes"},
-    {-55, "Frostbite likely in 2 minutes or less", "frostbite likely in 2 minutes or less"},
+    {-28, QT_TRANSLATE_NOOP("cirranox::calculators", "Frostbite possible in 10 to 30 minutes"),
+     QT_TRANSLATE_NOOP("cirranox::calculators", "frostbite possible in 10 to 30 minutes")},
+    {-40, QT_TRANSLATE_NOOP("cirranox::calculators", "Frostbite likely in 5 to 10 minutes"),
+     QT_TRANSLATE_NOOP("cirranox::calculators", "frostbite likely in 5 to 10 minutes")},
+    {-48, QT_TRANSLATE_NOOP("cirranox::calculators", "Frostbite likely in 2 to 5 minutes"),
+     QT_TRANSLATE_NOOP("cirranox::calculators", "frostbite likely in 2 to 5 minutes")},
+    {-55, QT_TRANSLATE_NOOP("cirranox::calculators", "Frostbite likely in 2 minutes or less"),
+     QT_TRANSLATE_NOOP("cirranox::calculators", "frostbite likely in 2 minutes or less")},
 };
 
 QString withMinus(QString text)
@@ -144,10 +150,13 @@ Chart windChillChart(Units units, const QLocale& locale)
     chart.kind = ChartKind::WindChill;
     chart.units = units;
     const QString temp = unitOf(metric ? Scale::Celsius : Scale::Fahrenheit);
-    const QString wind = metric ? QStringLiteral("km/h") : QStringLiteral("mph");
-    chart.title = QStringLiteral("Wind chill (%1)").arg(temp);
-    chart.columnsName = QStringLiteral("Air temperature (%1)").arg(temp);
-    chart.rowsName = QStringLiteral("Wind speed (%1)").arg(wind);
+    const QString wind = metric ? QCoreApplication::translate("cirranox::calculators", "km/h")
+                                : QCoreApplication::translate("cirranox::calculators", "mph");
+    chart.title = QCoreApplication::translate("cirranox::calculators", "Wind chill (%1)").arg(temp);
+    chart.columnsName =
+        QCoreApplication::translate("cirranox::calculators", "Air temperature (%1)").arg(temp);
+    chart.rowsName =
+        QCoreApplication::translate("cirranox::calculators", "Wind speed (%1)").arg(wind);
     const Axis& across = metric ? kWindChillTempC : kWindChillTempF;
     const Axis& down = metric ? kWindChillWindKmh : kWindChillWindMph;
     fillAxes(
@@ -169,15 +178,19 @@ Chart windChillChart(Units units, const QLocale& locale)
     }
     if (metric) {
         for (const CanadaBand& band : kCanadaBands)
-            chart.bands.append(QString::fromUtf8(band.key));
-        chart.note = QStringLiteral(
-            "Risk bands as Environment Canada prints them, for wind chills from \u221228, "
-            "\u221240, \u221248 and \u221255. In winds above 50 km/h skin can freeze sooner "
+            chart.bands.append(QCoreApplication::translate("cirranox::calculators", band.key));
+        chart.note = QCoreApplication::translate(
+            "cirranox::calculators",
+            "Risk bands as Environment Canada prints them, for wind chills from −28, "
+            "−40, −48 and −55. In winds above 50 km/h skin can freeze sooner "
             "than the band says. Wind speeds are at 10 m, where stations measure them.");
     } else {
         for (int minutes : kFrostbiteMinutes)
-            chart.bands.append(QStringLiteral("Frostbite in about %1 minutes").arg(minutes));
-        chart.note = QStringLiteral(
+            chart.bands.append(QCoreApplication::translate("cirranox::calculators",
+                                                           "Frostbite in about %1 minutes")
+                                   .arg(minutes));
+        chart.note = QCoreApplication::translate(
+            "cirranox::calculators",
             "Frostbite times for exposed skin from a model of facial cooling (Tikuisis and "
             "Osczevski, 2003), in whole minutes, as the National Weather Service shades "
             "them. Wind speeds are at 10 m, where stations measure them.");
@@ -192,9 +205,10 @@ Chart heatIndexChart(Units units, const QLocale& locale)
     chart.kind = ChartKind::HeatIndex;
     chart.units = units;
     const QString temp = unitOf(metric ? Scale::Celsius : Scale::Fahrenheit);
-    chart.title = QStringLiteral("Heat index (%1)").arg(temp);
-    chart.columnsName = QStringLiteral("Air temperature (%1)").arg(temp);
-    chart.rowsName = QStringLiteral("Relative humidity (%)");
+    chart.title = QCoreApplication::translate("cirranox::calculators", "Heat index (%1)").arg(temp);
+    chart.columnsName =
+        QCoreApplication::translate("cirranox::calculators", "Air temperature (%1)").arg(temp);
+    chart.rowsName = QCoreApplication::translate("cirranox::calculators", "Relative humidity (%)");
     fillAxes(
         chart, kHeatTempF, kHeatHumidity,
         [&](double f) {
@@ -218,16 +232,18 @@ Chart heatIndexChart(Units units, const QLocale& locale)
         chart.cells.append(row);
     }
     for (const HeatRisk& risk : kHeatRisks)
-        chart.bands.append(QString::fromUtf8(risk.name));
+        chart.bands.append(QCoreApplication::translate("cirranox::calculators", risk.name));
     // The humid correction's span, 80 to 87 °F, in the chart's own unit.
     const auto inChartUnit = [&](double f) {
         return metric ? formatNumberBrief(fahrenheitToCelsius(f), NumberPattern::OneDecimal, locale)
                       : formatNumberBrief(f, NumberPattern::Whole, locale);
     };
     chart.note =
-        QStringLiteral("Blank cells lie beyond about %1 %2, the top of the chart: heat stroke "
-                       "is highly likely there. From %3 to %4 %2 above 85 % the cells include "
-                       "the humid correction, as the calculator's answer does.")
+        QCoreApplication::translate(
+            "cirranox::calculators",
+            "Blank cells lie beyond about %1 %2, the top of the chart: heat stroke "
+            "is highly likely there. From %3 to %4 %2 above 85 % the cells include "
+            "the humid correction, as the calculator's answer does.")
             .arg(formatNumberBrief(heatindex::chartTop(units), NumberPattern::Whole, locale), temp,
                  inChartUnit(80), inChartUnit(87));
     return chart;
@@ -257,20 +273,27 @@ ChartMark markOnChart(const Chart& chart, const ChartReading& reading, const QLo
                                        : windChillF(reading.temperature, reading.other);
         if (!chill)
             return mark;
-        const QString wind = metric ? QStringLiteral("km/h") : QStringLiteral("mph");
+        const QString wind = metric ? QCoreApplication::translate("cirranox::calculators", "km/h")
+                                    : QCoreApplication::translate("cirranox::calculators", "mph");
         QString phrase;
         if (metric) {
             mark.band = canadaBand(whole(chill.value()));
-            phrase = mark.band < 0 ? QStringLiteral("low risk of frostbite")
-                                   : QString::fromUtf8(kCanadaBands[mark.band].phrase);
+            phrase = mark.band < 0 ? QCoreApplication::translate("cirranox::calculators",
+                                                                 "low risk of frostbite")
+                                   : QCoreApplication::translate("cirranox::calculators",
+                                                                 kCanadaBands[mark.band].phrase);
         } else {
             mark.band = frostbiteBand(reading.temperature, reading.other);
-            phrase = mark.band < 0 ? QStringLiteral("frostbite unlikely within 30 minutes")
-                                   : QStringLiteral("frostbite in about %1 minutes")
-                                         .arg(kFrostbiteMinutes[mark.band]);
+            phrase = mark.band < 0
+                         ? QCoreApplication::translate("cirranox::calculators",
+                                                       "frostbite unlikely within 30 minutes")
+                         : QCoreApplication::translate("cirranox::calculators",
+                                                       "frostbite in about %1 minutes")
+                               .arg(kFrostbiteMinutes[mark.band]);
         }
         mark.line =
-            QStringLiteral("%1 %2 and %3 %4: wind chill %5 %4, %6")
+            QCoreApplication::translate("cirranox::calculators",
+                                        "%1 %2 and %3 %4: wind chill %5 %4, %6")
                 .arg(brief(reading.other, locale), wind, brief(reading.temperature, locale), temp,
                      withMinus(formatNumber(chill.value(), NumberPattern::OneDecimal, locale)),
                      phrase);
@@ -282,12 +305,15 @@ ChartMark markOnChart(const Chart& chart, const ChartReading& reading, const QLo
             return mark;
         // Classified on the value as the panel shows it, as its risk mark is.
         mark.band = heatBand(roundedAsShown(hi.value(), NumberPattern::OneDecimal));
-        const QString phrase = mark.band < 0
-                                   ? QStringLiteral("below the caution level")
-                                   : QString::fromUtf8(kHeatRisks[mark.band].name).toLower();
+        const QString phrase =
+            mark.band < 0
+                ? QCoreApplication::translate("cirranox::calculators", "below the caution level")
+                : QCoreApplication::translate("cirranox::calculators", kHeatRisks[mark.band].name)
+                      .toLower();
         const double shown = metric ? fahrenheitToCelsius(hi.value()) : hi.value();
         mark.line =
-            QStringLiteral("%1 % and %2 %3: heat index %4 %3, %5")
+            QCoreApplication::translate("cirranox::calculators",
+                                        "%1 % and %2 %3: heat index %4 %3, %5")
                 .arg(brief(reading.other, locale), brief(reading.temperature, locale), temp,
                      withMinus(formatNumber(shown, NumberPattern::OneDecimal, locale)), phrase);
         across = tempF;
@@ -304,7 +330,8 @@ ChartMark markOnChart(const Chart& chart, const ChartReading& reading, const QLo
         mark.column = column;
         mark.row = row;
     } else {
-        mark.line += QStringLiteral(" (beyond the chart's grid)");
+        mark.line +=
+            QCoreApplication::translate("cirranox::calculators", " (beyond the chart's grid)");
     }
     return mark;
 }

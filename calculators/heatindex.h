@@ -6,6 +6,8 @@
 #include "outcome.h"
 #include "temperature.h"
 
+#include <QtGlobal>
+
 namespace cirranox {
 
 enum class HeatIndexWhy {
@@ -30,7 +32,9 @@ constexpr double chartTop(Units units)
 // °F from °F and percent [NWS-HI]
 HeatIndex heatIndexF(double tempF, double relativeHumidity);
 
-// The risk levels of the NWS heat index chart [NWS-HICHART], mildest first.
+// The risk levels of the NWS heat index chart [NWS-HICHART], mildest first. The
+// words are marked for translation in the "cirranox::calculators" context; what
+// shows them translates them there.
 struct HeatRisk
 {
     double fromF; // the level starts at this heat index
@@ -40,14 +44,21 @@ struct HeatRisk
 };
 
 inline constexpr HeatRisk kHeatRisks[] = {
-    {80.0, "Caution", "!", "Caution: fatigue is possible with long exposure or activity."},
-    {90.0, "Extreme caution", "!!",
-     "Extreme caution: heat cramps or heat exhaustion are possible with long exposure or "
-     "activity."},
-    {103.0, "Danger", "!!!",
-     "Danger: heat cramps or heat exhaustion are likely, and heat stroke is possible with "
-     "long exposure or activity."},
-    {125.0, "Extreme danger", "!!!!", "Extreme danger: heat stroke is highly likely."},
+    {80.0, QT_TRANSLATE_NOOP("cirranox::calculators", "Caution"), "!",
+     QT_TRANSLATE_NOOP("cirranox::calculators",
+                       "Caution: fatigue is possible with long exposure or activity.")},
+    {90.0, QT_TRANSLATE_NOOP("cirranox::calculators", "Extreme caution"), "!!",
+     QT_TRANSLATE_NOOP(
+         "cirranox::calculators",
+         "Extreme caution: heat cramps or heat exhaustion are possible with long exposure or "
+         "activity.")},
+    {103.0, QT_TRANSLATE_NOOP("cirranox::calculators", "Danger"), "!!!",
+     QT_TRANSLATE_NOOP(
+         "cirranox::calculators",
+         "Danger: heat cramps or heat exhaustion are likely, and heat stroke is possible with "
+         "long exposure or activity.")},
+    {125.0, QT_TRANSLATE_NOOP("cirranox::calculators", "Extreme danger"), "!!!!",
+     QT_TRANSLATE_NOOP("cirranox::calculators", "Extreme danger: heat stroke is highly likely.")},
 };
 
 // The level a heat index falls in, or nullptr below the first. Pass the value

@@ -3,6 +3,8 @@
 
 #include "platform/numbers.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
 
@@ -25,71 +27,121 @@ using enum SevereIndex;
 // CAPE [NASP-CAPE].
 constexpr SevereBand kBands[] = {
     // index, low, included, high, included, category, meaning
-    {TotalTotals, -kInf, kOut, 44, kOut, u"weak", u"Thunderstorms are unlikely."},
-    {TotalTotals, 44, kIn, 46, kOut, u"marginal", u"Isolated thunderstorms are possible."},
-    {TotalTotals, 46, kIn, 48, kOut, u"moderate", u"Scattered thunderstorms are possible."},
-    {TotalTotals, 48, kIn, 50, kOut, u"strong",
-     u"Scattered thunderstorms are possible, isolated ones severe."},
-    {TotalTotals, 50, kIn, 52, kOut, u"very strong",
-     u"Scattered thunderstorms are possible, a few severe, with isolated tornadoes."},
-    {TotalTotals, 52, kIn, 56, kOut, u"intense",
-     u"Scattered to numerous thunderstorms are possible, a few to scattered ones severe, "
-     u"with a few tornadoes."},
-    {TotalTotals, 56, kIn, kInf, kOut, u"extreme",
-     u"Numerous thunderstorms are possible, with scattered severe ones and tornadoes."},
+    {TotalTotals, -kInf, kOut, 44, kOut, QT_TRANSLATE_NOOP("cirranox::calculators", "weak"),
+     QT_TRANSLATE_NOOP("cirranox::calculators", "Thunderstorms are unlikely.")},
+    {TotalTotals, 44, kIn, 46, kOut, QT_TRANSLATE_NOOP("cirranox::calculators", "marginal"),
+     QT_TRANSLATE_NOOP("cirranox::calculators", "Isolated thunderstorms are possible.")},
+    {TotalTotals, 46, kIn, 48, kOut, QT_TRANSLATE_NOOP("cirranox::calculators", "moderate"),
+     QT_TRANSLATE_NOOP("cirranox::calculators", "Scattered thunderstorms are possible.")},
+    {TotalTotals, 48, kIn, 50, kOut, QT_TRANSLATE_NOOP("cirranox::calculators", "strong"),
+     QT_TRANSLATE_NOOP("cirranox::calculators",
+                       "Scattered thunderstorms are possible, isolated ones severe.")},
+    {TotalTotals, 50, kIn, 52, kOut, QT_TRANSLATE_NOOP("cirranox::calculators", "very strong"),
+     QT_TRANSLATE_NOOP(
+         "cirranox::calculators",
+         "Scattered thunderstorms are possible, a few severe, with isolated tornadoes.")},
+    {TotalTotals, 52, kIn, 56, kOut, QT_TRANSLATE_NOOP("cirranox::calculators", "intense"),
+     QT_TRANSLATE_NOOP(
+         "cirranox::calculators",
+         "Scattered to numerous thunderstorms are possible, a few to scattered ones severe, "
+         "with a few tornadoes.")},
+    {TotalTotals, 56, kIn, kInf, kOut, QT_TRANSLATE_NOOP("cirranox::calculators", "extreme"),
+     QT_TRANSLATE_NOOP(
+         "cirranox::calculators",
+         "Numerous thunderstorms are possible, with scattered severe ones and tornadoes.")},
 
-    {KIndex, -kInf, kOut, 20, kOut, u"low", u"Air-mass thunderstorms are unlikely."},
+    {KIndex, -kInf, kOut, 20, kOut, QT_TRANSLATE_NOOP("cirranox::calculators", "low"),
+     QT_TRANSLATE_NOOP("cirranox::calculators", "Air-mass thunderstorms are unlikely.")},
     // As the table writes them: "20 to 25", "26 to 30", "31 to 35", "above
     // 35"; each band reaches its written top, the next starts above it.
-    {KIndex, 20, kIn, 25, kIn, u"slight", u"Isolated air-mass thunderstorms are possible."},
-    {KIndex, 25, kOut, 30, kIn, u"moderate",
-     u"Widely scattered air-mass thunderstorms are possible."},
-    {KIndex, 30, kOut, 35, kIn, u"high", u"Scattered air-mass thunderstorms are possible."},
-    {KIndex, 35, kOut, kInf, kOut, u"very high", u"Numerous air-mass thunderstorms are possible."},
+    {KIndex, 20, kIn, 25, kIn, QT_TRANSLATE_NOOP("cirranox::calculators", "slight"),
+     QT_TRANSLATE_NOOP("cirranox::calculators", "Isolated air-mass thunderstorms are possible.")},
+    {KIndex, 25, kOut, 30, kIn, QT_TRANSLATE_NOOP("cirranox::calculators", "moderate"),
+     QT_TRANSLATE_NOOP("cirranox::calculators",
+                       "Widely scattered air-mass thunderstorms are possible.")},
+    {KIndex, 30, kOut, 35, kIn, QT_TRANSLATE_NOOP("cirranox::calculators", "high"),
+     QT_TRANSLATE_NOOP("cirranox::calculators", "Scattered air-mass thunderstorms are possible.")},
+    {KIndex, 35, kOut, kInf, kOut, QT_TRANSLATE_NOOP("cirranox::calculators", "very high"),
+     QT_TRANSLATE_NOOP("cirranox::calculators", "Numerous air-mass thunderstorms are possible.")},
 
-    {LiftedIndex, 0, kOut, kInf, kOut, u"stable",
-     u"Thunderstorms are unlikely without strong lifting."},
-    {LiftedIndex, -3, kOut, 0, kIn, u"marginally unstable",
-     u"Thunderstorms are possible with a good trigger."},
-    {LiftedIndex, -6, kOut, -3, kIn, u"moderately unstable",
-     u"Thunderstorms are likely, some of them strong."},
-    {LiftedIndex, -9, kIn, -6, kIn, u"very unstable", u"Severe thunderstorms are possible."},
-    {LiftedIndex, -kInf, kOut, -9, kOut, u"extremely unstable",
-     u"Severe thunderstorms and tornadoes are possible."},
+    {LiftedIndex, 0, kOut, kInf, kOut, QT_TRANSLATE_NOOP("cirranox::calculators", "stable"),
+     QT_TRANSLATE_NOOP("cirranox::calculators",
+                       "Thunderstorms are unlikely without strong lifting.")},
+    {LiftedIndex, -3, kOut, 0, kIn,
+     QT_TRANSLATE_NOOP("cirranox::calculators", "marginally unstable"),
+     QT_TRANSLATE_NOOP("cirranox::calculators", "Thunderstorms are possible with a good trigger.")},
+    {LiftedIndex, -6, kOut, -3, kIn,
+     QT_TRANSLATE_NOOP("cirranox::calculators", "moderately unstable"),
+     QT_TRANSLATE_NOOP("cirranox::calculators", "Thunderstorms are likely, some of them strong.")},
+    {LiftedIndex, -9, kIn, -6, kIn, QT_TRANSLATE_NOOP("cirranox::calculators", "very unstable"),
+     QT_TRANSLATE_NOOP("cirranox::calculators", "Severe thunderstorms are possible.")},
+    {LiftedIndex, -kInf, kOut, -9, kOut,
+     QT_TRANSLATE_NOOP("cirranox::calculators", "extremely unstable"),
+     QT_TRANSLATE_NOOP("cirranox::calculators",
+                       "Severe thunderstorms and tornadoes are possible.")},
 
-    {Sweat, -kInf, kOut, 250, kOut, u"low", u"Severe thunderstorms are unlikely."},
-    {Sweat, 250, kIn, 300, kOut, u"marginal",
-     u"Severe thunderstorms are possible only with strong lifting."},
-    {Sweat, 300, kIn, 400, kOut, u"high", u"Severe thunderstorms are possible."},
-    {Sweat, 400, kIn, kInf, kOut, u"very high",
-     u"Severe thunderstorms and tornadoes are possible."},
+    {Sweat, -kInf, kOut, 250, kOut, QT_TRANSLATE_NOOP("cirranox::calculators", "low"),
+     QT_TRANSLATE_NOOP("cirranox::calculators", "Severe thunderstorms are unlikely.")},
+    {Sweat, 250, kIn, 300, kOut, QT_TRANSLATE_NOOP("cirranox::calculators", "marginal"),
+     QT_TRANSLATE_NOOP("cirranox::calculators",
+                       "Severe thunderstorms are possible only with strong lifting.")},
+    {Sweat, 300, kIn, 400, kOut, QT_TRANSLATE_NOOP("cirranox::calculators", "high"),
+     QT_TRANSLATE_NOOP("cirranox::calculators", "Severe thunderstorms are possible.")},
+    {Sweat, 400, kIn, kInf, kOut, QT_TRANSLATE_NOOP("cirranox::calculators", "very high"),
+     QT_TRANSLATE_NOOP("cirranox::calculators",
+                       "Severe thunderstorms and tornadoes are possible.")},
 
-    {Cape, -kInf, kOut, 0, kIn, u"stable", u"Rising air gains no energy."},
-    {Cape, 0, kOut, 1000, kOut, u"marginally unstable",
-     u"Updrafts are weak; ordinary showers and storms are possible."},
-    {Cape, 1000, kIn, 2500, kOut, u"moderately unstable", u"Strong thunderstorms are possible."},
-    {Cape, 2500, kIn, 3500, kOut, u"very unstable", u"Severe thunderstorms are possible."},
-    {Cape, 3500, kIn, kInf, kOut, u"extremely unstable",
-     u"Violent updrafts are possible, with severe storms and large hail."},
+    {Cape, -kInf, kOut, 0, kIn, QT_TRANSLATE_NOOP("cirranox::calculators", "stable"),
+     QT_TRANSLATE_NOOP("cirranox::calculators", "Rising air gains no energy.")},
+    {Cape, 0, kOut, 1000, kOut, QT_TRANSLATE_NOOP("cirranox::calculators", "marginally unstable"),
+     QT_TRANSLATE_NOOP("cirranox::calculators",
+                       "Updrafts are weak; ordinary showers and storms are possible.")},
+    {Cape, 1000, kIn, 2500, kOut, QT_TRANSLATE_NOOP("cirranox::calculators", "moderately unstable"),
+     QT_TRANSLATE_NOOP("cirranox::calculators", "Strong thunderstorms are possible.")},
+    {Cape, 2500, kIn, 3500, kOut, QT_TRANSLATE_NOOP("cirranox::calculators", "very unstable"),
+     QT_TRANSLATE_NOOP("cirranox::calculators", "Severe thunderstorms are possible.")},
+    {Cape, 3500, kIn, kInf, kOut, QT_TRANSLATE_NOOP("cirranox::calculators", "extremely unstable"),
+     QT_TRANSLATE_NOOP("cirranox::calculators",
+                       "Violent updrafts are possible, with severe storms and large hail.")},
 };
 
 struct IndexInfo
 {
     SevereIndex index;
-    const char16_t* name;
-    const char16_t* phrase; // opens the out-of-range message
+    const char* name;
+    const char* phrase; // opens the out-of-range message
     SevereDomain domain;
-    const char16_t* unit; // after a range, or empty
+    const char* unit; // after a range, or empty
 };
 
 // Wide enough for any real sounding, arctic to tropical; SWEAT and CAPE
 // cannot be negative (every SWEAT term is floored at zero, CAPE is energy).
 constexpr IndexInfo kIndices[] = {
-    {TotalTotals, u"Total Totals", u"A Total Totals value", {-50, 100}, u""},
-    {KIndex, u"K Index", u"A K Index", {-80, 80}, u""},
-    {LiftedIndex, u"Lifted Index", u"A Lifted Index", {-25, 50}, u""},
-    {Sweat, u"SWEAT index", u"A SWEAT index", {0, 1500}, u""},
-    {Cape, u"CAPE", u"A CAPE value", {0, 10000}, u" J/kg"},
+    {TotalTotals,
+     QT_TRANSLATE_NOOP("cirranox::calculators", "Total Totals"),
+     QT_TRANSLATE_NOOP("cirranox::calculators", "A Total Totals value"),
+     {-50, 100},
+     ""},
+    {KIndex,
+     QT_TRANSLATE_NOOP("cirranox::calculators", "K Index"),
+     QT_TRANSLATE_NOOP("cirranox::calculators", "A K Index"),
+     {-80, 80},
+     ""},
+    {LiftedIndex,
+     QT_TRANSLATE_NOOP("cirranox::calculators", "Lifted Index"),
+     QT_TRANSLATE_NOOP("cirranox::calculators", "A Lifted Index"),
+     {-25, 50},
+     ""},
+    {Sweat,
+     QT_TRANSLATE_NOOP("cirranox::calculators", "SWEAT index"),
+     QT_TRANSLATE_NOOP("cirranox::calculators", "A SWEAT index"),
+     {0, 1500},
+     ""},
+    {Cape,
+     QT_TRANSLATE_NOOP("cirranox::calculators", "CAPE"),
+     QT_TRANSLATE_NOOP("cirranox::calculators", "A CAPE value"),
+     {0, 10000},
+     QT_TRANSLATE_NOOP("cirranox::calculators", " J/kg")},
 };
 
 const IndexInfo& info(SevereIndex index)
@@ -128,7 +180,7 @@ SevereDomain severeDomain(SevereIndex index)
 
 QString severeIndexName(SevereIndex index)
 {
-    return QString::fromUtf16(info(index).name);
+    return QCoreApplication::translate("cirranox::calculators", info(index).name);
 }
 
 std::optional<SevereBand> interpretSevere(SevereIndex index, double value)
@@ -149,25 +201,36 @@ double severeShownValue(double value)
 
 QString severeRange(const SevereBand& band, const QLocale& locale)
 {
-    const QString unit = QString::fromUtf16(info(band.index).unit);
+    const QString unit =
+        QCoreApplication::translate("cirranox::calculators", info(band.index).unit);
     const QString low = numberText(band.low, locale), high = numberText(band.high, locale);
     // CAPE's stable band holds one value a sounding can give: 0.
     if (!std::isfinite(band.low) && band.highIncluded && band.high == severeDomain(band.index).min)
         return high + unit;
     // The unit follows the last number: "below 1000 J/kg", "3500 J/kg or more".
     if (!std::isfinite(band.low))
-        return band.highIncluded ? QStringLiteral("%1%2 or less").arg(high, unit)
-                                 : QStringLiteral("below %1%2").arg(high, unit);
+        return band.highIncluded
+                   ? QCoreApplication::translate("cirranox::calculators", "%1%2 or less")
+                         .arg(high, unit)
+                   : QCoreApplication::translate("cirranox::calculators", "below %1%2")
+                         .arg(high, unit);
     if (!std::isfinite(band.high))
-        return band.lowIncluded ? QStringLiteral("%1%2 or more").arg(low, unit)
-                                : QStringLiteral("above %1%2").arg(low, unit);
+        return band.lowIncluded
+                   ? QCoreApplication::translate("cirranox::calculators", "%1%2 or more")
+                         .arg(low, unit)
+                   : QCoreApplication::translate("cirranox::calculators", "above %1%2")
+                         .arg(low, unit);
     if (band.lowIncluded && band.highIncluded)
-        return QStringLiteral("from %1 to %2%3").arg(low, high, unit);
+        return QCoreApplication::translate("cirranox::calculators", "from %1 to %2%3")
+            .arg(low, high, unit);
     if (band.lowIncluded)
-        return QStringLiteral("from %1 to below %2%3").arg(low, high, unit);
+        return QCoreApplication::translate("cirranox::calculators", "from %1 to below %2%3")
+            .arg(low, high, unit);
     if (band.highIncluded)
-        return QStringLiteral("from above %1 to %2%3").arg(low, high, unit);
-    return QStringLiteral("above %1 and below %2%3").arg(low, high, unit);
+        return QCoreApplication::translate("cirranox::calculators", "from above %1 to %2%3")
+            .arg(low, high, unit);
+    return QCoreApplication::translate("cirranox::calculators", "above %1 and below %2%3")
+        .arg(low, high, unit);
 }
 
 QString severeAnswer(const SevereBand& band, double shownValue, const QLocale& locale)
@@ -175,17 +238,19 @@ QString severeAnswer(const SevereBand& band, double shownValue, const QLocale& l
     // The range's spaces do not break, so a narrow box never splits "from −9
     // to −6" across two lines.
     const QString range = severeRange(band, locale).replace(u' ', QChar::Nbsp);
-    return QStringLiteral("%1 %2 is %3 (%4).\n%5")
+    return QCoreApplication::translate("cirranox::calculators", "%1 %2 is %3 (%4).\n%5")
         .arg(severeIndexName(band.index), numberText(shownValue, locale),
-             QString::fromUtf16(band.category), range, QString::fromUtf16(band.meaning));
+             QCoreApplication::translate("cirranox::calculators", band.category), range,
+             QCoreApplication::translate("cirranox::calculators", band.meaning));
 }
 
 QString severeOutOfDomainMessage(SevereIndex index, const QLocale& locale)
 {
     const IndexInfo& i = info(index);
-    return QStringLiteral("%1 lies between %2 and %3; check the value.")
-        .arg(QString::fromUtf16(i.phrase), numberText(i.domain.min, locale),
-             numberText(i.domain.max, locale));
+    return QCoreApplication::translate("cirranox::calculators",
+                                       "%1 lies between %2 and %3; check the value.")
+        .arg(QCoreApplication::translate("cirranox::calculators", i.phrase),
+             numberText(i.domain.min, locale), numberText(i.domain.max, locale));
 }
 
 } // namespace cirranox

@@ -22,8 +22,9 @@ struct SevereBand
     bool lowIncluded;
     double high;
     bool highIncluded;
-    const char16_t* category;
-    const char16_t* meaning; // whole sentences, each ending with a full stop
+    // Both marked for translation in the "cirranox::calculators" context.
+    const char* category;
+    const char* meaning; // whole sentences, each ending with a full stop
 };
 
 // The values a sounding can give for an index; anything outside is a typing error.

@@ -3,6 +3,7 @@
 
 #include "platform/timetext.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace cirranox {
@@ -96,10 +97,10 @@ MapTimeText mapTimeText(const LocalMapTime& local, const QLocale& locale)
     const QString one = locale.toString(1);
     if (local.dayOffset < 0)
         return {time + QStringLiteral(" (\u2212%1)").arg(one),
-                time + QStringLiteral(" on the previous day")};
+                QCoreApplication::translate("cirranox::clock", "%1 on the previous day").arg(time)};
     if (local.dayOffset > 0)
         return {time + QStringLiteral(" (+%1)").arg(one),
-                time + QStringLiteral(" on the next day")};
+                QCoreApplication::translate("cirranox::clock", "%1 on the next day").arg(time)};
     return {time, time};
 }
 

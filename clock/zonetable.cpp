@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "zonetable.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <utility>
 
@@ -66,7 +68,8 @@ std::span<const NamedZone> namedZones()
 
 QString computerZoneName(const QTimeZone& zone)
 {
-    return QStringLiteral("This computer (%1)").arg(QString::fromUtf8(currentZoneId(zone)));
+    return QCoreApplication::translate("cirranox::clock", "This computer (%1)")
+        .arg(QString::fromUtf8(currentZoneId(zone)));
 }
 
 QStringList computerZoneShortNames(const QTimeZone& zone)
@@ -75,8 +78,8 @@ QStringList computerZoneShortNames(const QTimeZone& zone)
     const QString place = id.section(u'/', -1).replace(u'_', u' ');
     QStringList forms;
     if (place != id)
-        forms << QStringLiteral("This computer (%1)").arg(place);
-    forms << QStringLiteral("Computer (%1)").arg(place) << place;
+        forms << QCoreApplication::translate("cirranox::clock", "This computer (%1)").arg(place);
+    forms << QCoreApplication::translate("cirranox::clock", "Computer (%1)").arg(place) << place;
     return forms;
 }
 

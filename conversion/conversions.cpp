@@ -4,6 +4,8 @@
 #include "compass.h"
 #include "temperature.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <cmath>
 
@@ -49,26 +51,53 @@ constexpr std::array<ConversionKind, kConversionKindCount> kKinds = {{
      P::OneDecimal, kK, kC},
     {C::CelsiusToKelvin, Q::Temperature, [](double x) { return x + kKelvinAtZeroCelsius; },
      P::OneDecimal, kC, kK},
-    {C::MphToKnots, Q::Speed, [](double x) { return x / kMphPerKnot; }, P::OneDecimal, "mph",
-     "kts"},
-    {C::KnotsToMph, Q::Speed, [](double x) { return x * kMphPerKnot; }, P::OneDecimal, "kts",
-     "mph"},
-    {C::MphToKmh, Q::Speed, [](double x) { return x * kKmhPerMph; }, P::OneDecimal, "mph", "km/h"},
-    {C::KmhToMph, Q::Speed, [](double x) { return x * kMphPerKmh; }, P::OneDecimal, "km/h", "mph"},
-    {C::MphToMs, Q::Speed, [](double x) { return x * kMsPerMph; }, P::OneDecimal, "mph", "m/s"},
-    {C::KnotsToMs, Q::Speed, [](double x) { return x * kMsPerKnot; }, P::OneDecimal, "knots",
-     "m/s"},
-    {C::MsToMph, Q::Speed, [](double x) { return x * kMphPerMs; }, P::OneDecimal, "m/s", "mph"},
-    {C::DegreesToDirection, Q::Bearing, nullptr, P::Whole, "°", ""},
-    {C::InchesToCm, Q::Depth, [](double x) { return x * kCmPerInch; }, P::TwoDecimals, "in", "cm"},
-    {C::CmToInches, Q::Depth, [](double x) { return x * kInchPerCm; }, P::TwoDecimals, "cm", "in"},
-    {C::InchesToMm, Q::Depth, [](double x) { return x * kMmPerInch; }, P::TwoDecimals, "in", "mm"},
-    {C::MmToInches, Q::Depth, [](double x) { return x * kInchPerMm; }, P::TwoDecimals, "mm", "in"},
-    {C::MbToInHg, Q::Pressure, [](double x) { return x * kInHgPerMb; }, P::TwoDecimals, "mb",
-     "in of Hg"},
-    {C::InHgToMb, Q::Pressure, [](double x) { return x / kInHgPerMb; }, P::Whole, "in of Hg", "mb"},
-    {C::MbToPa, Q::Pressure, [](double x) { return x * kPaPerMb; }, P::TwoDecimals, "mb", "Pa"},
-    {C::PaToMb, Q::Pressure, [](double x) { return x * kMbPerPa; }, P::TwoDecimals, "Pa", "mb"},
+    {C::MphToKnots, Q::Speed, [](double x) { return x / kMphPerKnot; }, P::OneDecimal,
+     QT_TRANSLATE_NOOP("cirranox::conversion", "mph"),
+     QT_TRANSLATE_NOOP("cirranox::conversion", "kts")},
+    {C::KnotsToMph, Q::Speed, [](double x) { return x * kMphPerKnot; }, P::OneDecimal,
+     QT_TRANSLATE_NOOP("cirranox::conversion", "kts"),
+     QT_TRANSLATE_NOOP("cirranox::conversion", "mph")},
+    {C::MphToKmh, Q::Speed, [](double x) { return x * kKmhPerMph; }, P::OneDecimal,
+     QT_TRANSLATE_NOOP("cirranox::conversion", "mph"),
+     QT_TRANSLATE_NOOP("cirranox::conversion", "km/h")},
+    {C::KmhToMph, Q::Speed, [](double x) { return x * kMphPerKmh; }, P::OneDecimal,
+     QT_TRANSLATE_NOOP("cirranox::conversion", "km/h"),
+     QT_TRANSLATE_NOOP("cirranox::conversion", "mph")},
+    {C::MphToMs, Q::Speed, [](double x) { return x * kMsPerMph; }, P::OneDecimal,
+     QT_TRANSLATE_NOOP("cirranox::conversion", "mph"),
+     QT_TRANSLATE_NOOP("cirranox::conversion", "m/s")},
+    {C::KnotsToMs, Q::Speed, [](double x) { return x * kMsPerKnot; }, P::OneDecimal,
+     QT_TRANSLATE_NOOP("cirranox::conversion", "knots"),
+     QT_TRANSLATE_NOOP("cirranox::conversion", "m/s")},
+    {C::MsToMph, Q::Speed, [](double x) { return x * kMphPerMs; }, P::OneDecimal,
+     QT_TRANSLATE_NOOP("cirranox::conversion", "m/s"),
+     QT_TRANSLATE_NOOP("cirranox::conversion", "mph")},
+    {C::DegreesToDirection, Q::Bearing, nullptr, P::Whole,
+     QT_TRANSLATE_NOOP("cirranox::conversion", "°"), ""},
+    {C::InchesToCm, Q::Depth, [](double x) { return x * kCmPerInch; }, P::TwoDecimals,
+     QT_TRANSLATE_NOOP("cirranox::conversion", "in"),
+     QT_TRANSLATE_NOOP("cirranox::conversion", "cm")},
+    {C::CmToInches, Q::Depth, [](double x) { return x * kInchPerCm; }, P::TwoDecimals,
+     QT_TRANSLATE_NOOP("cirranox::conversion", "cm"),
+     QT_TRANSLATE_NOOP("cirranox::conversion", "in")},
+    {C::InchesToMm, Q::Depth, [](double x) { return x * kMmPerInch; }, P::TwoDecimals,
+     QT_TRANSLATE_NOOP("cirranox::conversion", "in"),
+     QT_TRANSLATE_NOOP("cirranox::conversion", "mm")},
+    {C::MmToInches, Q::Depth, [](double x) { return x * kInchPerMm; }, P::TwoDecimals,
+     QT_TRANSLATE_NOOP("cirranox::conversion", "mm"),
+     QT_TRANSLATE_NOOP("cirranox::conversion", "in")},
+    {C::MbToInHg, Q::Pressure, [](double x) { return x * kInHgPerMb; }, P::TwoDecimals,
+     QT_TRANSLATE_NOOP("cirranox::conversion", "mb"),
+     QT_TRANSLATE_NOOP("cirranox::conversion", "in of Hg")},
+    {C::InHgToMb, Q::Pressure, [](double x) { return x / kInHgPerMb; }, P::Whole,
+     QT_TRANSLATE_NOOP("cirranox::conversion", "in of Hg"),
+     QT_TRANSLATE_NOOP("cirranox::conversion", "mb")},
+    {C::MbToPa, Q::Pressure, [](double x) { return x * kPaPerMb; }, P::TwoDecimals,
+     QT_TRANSLATE_NOOP("cirranox::conversion", "mb"),
+     QT_TRANSLATE_NOOP("cirranox::conversion", "Pa")},
+    {C::PaToMb, Q::Pressure, [](double x) { return x * kMbPerPa; }, P::TwoDecimals,
+     QT_TRANSLATE_NOOP("cirranox::conversion", "Pa"),
+     QT_TRANSLATE_NOOP("cirranox::conversion", "mb")},
 }};
 
 constexpr bool inOrder()
@@ -103,13 +132,18 @@ std::optional<InputFloor> inputFloor(Conversion id)
     // mistake would still convert; -0 is zero.
     switch (conversionKind(id).quantity) {
     case Quantity::Temperature:
-        return InputFloor{absoluteZero(*inputScale(id)), "temperature", "absolute zero"};
+        return InputFloor{absoluteZero(*inputScale(id)),
+                          QT_TRANSLATE_NOOP("cirranox::conversion", "temperature"),
+                          QT_TRANSLATE_NOOP("cirranox::conversion", "absolute zero")};
     case Quantity::Speed:
-        return InputFloor{0.0, "wind speed", "zero"};
+        return InputFloor{0.0, QT_TRANSLATE_NOOP("cirranox::conversion", "wind speed"),
+                          QT_TRANSLATE_NOOP("cirranox::conversion", "zero")};
     case Quantity::Depth:
-        return InputFloor{0.0, "depth", "zero"};
+        return InputFloor{0.0, QT_TRANSLATE_NOOP("cirranox::conversion", "depth"),
+                          QT_TRANSLATE_NOOP("cirranox::conversion", "zero")};
     case Quantity::Pressure:
-        return InputFloor{0.0, "pressure", "zero"};
+        return InputFloor{0.0, QT_TRANSLATE_NOOP("cirranox::conversion", "pressure"),
+                          QT_TRANSLATE_NOOP("cirranox::conversion", "zero")};
     case Quantity::Bearing:
         break;
     }

@@ -2,7 +2,9 @@
 #pragma once
 // The 22 unit conversions of the four conversion tabs, as one table of data:
 // the kind, its formula, the display pattern and the two unit texts. No
-// widgets; the Convert frame looks kinds up here by the kind.
+// widgets; the Convert frame looks kinds up here by the kind. The unit texts,
+// the floors' words and the compass points are marked for translation in the
+// "cirranox::conversion" context; what shows them translates them there.
 
 #include "platform/numbers.h"
 

@@ -4,6 +4,8 @@
 // each, and the unit text each is written with. The conversion kinds and the
 // calculators both take them from here.
 
+#include <QtGlobal>
+
 #include <string_view>
 
 namespace cirranox {
@@ -41,15 +43,16 @@ constexpr double absoluteZero(Scale scale)
 }
 
 // UTF-8; the Kelvin scale keeps its degree sign ("°K"), as every box and message writes it.
+// Marked for translation in the "cirranox::conversion" context, as the other units are.
 constexpr std::string_view unitText(Scale scale)
 {
     switch (scale) {
     case Scale::Fahrenheit:
-        return "°F";
+        return QT_TRANSLATE_NOOP("cirranox::conversion", "°F");
     case Scale::Celsius:
-        return "°C";
+        return QT_TRANSLATE_NOOP("cirranox::conversion", "°C");
     case Scale::Kelvin:
-        return "°K";
+        return QT_TRANSLATE_NOOP("cirranox::conversion", "°K");
     }
     return "";
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "numbers.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -268,22 +270,28 @@ QString numberProblemMessage(const NumberReading& reading, const QString& what,
     case P::None:
         return {};
     case P::NotANumber:
-        return QStringLiteral("The %1 must be a number.").arg(what);
+        return QCoreApplication::translate("cirranox::numbers", "The %1 must be a number.")
+            .arg(what);
     case P::TooLarge:
-        return QStringLiteral("The %1 is too large a number.").arg(what);
+        return QCoreApplication::translate("cirranox::numbers", "The %1 is too large a number.")
+            .arg(what);
     case P::LooksGrouped:
-        return QStringLiteral("The %1 could be read as thousands; type it without a thousands "
-                              "separator, as in %2, and decimals as in %3.")
+        return QCoreApplication::translate(
+                   "cirranox::numbers",
+                   "The %1 could be read as thousands; type it without a thousands "
+                   "separator, as in %2, and decimals as in %3.")
             .arg(what, formatNumber(1000, NumberPattern::Whole, locale),
                  formatNumber(1.5, NumberPattern::OneDecimal, locale));
     case P::OtherDecimalSeparator:
-        return QStringLiteral("The %1 must be a number. %2")
+        return QCoreApplication::translate("cirranox::numbers", "The %1 must be a number. %2")
             .arg(what, decimalSeparatorHint(locale));
     case P::WrongUnit:
         if (reading.boxUnit.isEmpty())
-            return QStringLiteral("Type the %1 without \u201C%2\u201D.")
+            return QCoreApplication::translate("cirranox::numbers",
+                                               "Type the %1 without \u201C%2\u201D.")
                 .arg(what, reading.typedUnit);
-        return QStringLiteral("The %1 must be in %2, not \u201C%3\u201D.")
+        return QCoreApplication::translate("cirranox::numbers",
+                                           "The %1 must be in %2, not \u201C%3\u201D.")
             .arg(what, reading.boxUnit, reading.typedUnit);
     }
     return {};
@@ -291,8 +299,10 @@ QString numberProblemMessage(const NumberReading& reading, const QString& what,
 
 QString decimalSeparatorHint(const QLocale& locale)
 {
-    return QStringLiteral("This locale's decimal separator is \u201C%1\u201D, as in %2, and a "
-                          "number takes no thousands separator.")
+    return QCoreApplication::translate(
+               "cirranox::numbers",
+               "This locale's decimal separator is \u201C%1\u201D, as in %2, and a "
+               "number takes no thousands separator.")
         .arg(locale.decimalPoint(), formatNumber(1.5, NumberPattern::OneDecimal, locale));
 }
 

@@ -152,7 +152,7 @@ void QtPlatform::keepOnTop(QWidget* window, bool onTop)
 Platform::Support QtPlatform::keepOnTopSupport() const
 {
     if (onWayland())
-        return {false, QCoreApplication::translate("QtPlatform",
+        return {false, QCoreApplication::translate("cirranox::platform",
                                                    "Wayland does not let a program keep its window "
                                                    "above other windows.")};
     return {};

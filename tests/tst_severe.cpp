@@ -178,7 +178,7 @@ void TestSevere::bands()
     QFETCH(QString, range);
     const std::optional<SevereBand> band = interpretSevere(index, value);
     QVERIFY(band.has_value());
-    QCOMPARE(QString::fromUtf16(band->category), category);
+    QCOMPARE(QString::fromUtf8(band->category), category);
     QCOMPARE(severeRange(*band, QLocale::c()), range);
 }
 
@@ -284,7 +284,7 @@ void TestSevere::answer()
 void TestSevere::everyAnswerIsWholeSentences()
 {
     for (const SevereBand& band : severeBands()) {
-        const QString meaning = QString::fromUtf16(band.meaning);
+        const QString meaning = QString::fromUtf8(band.meaning);
         QVERIFY2(meaning.front().isUpper() && meaning.endsWith(u'.'), qPrintable(meaning));
         const double inside = std::isfinite(band.low) ? band.low + 0.5 : band.high - 0.5;
         const QStringList lines = severeAnswer(band, inside, QLocale::c()).split(u'\n');

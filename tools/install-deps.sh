@@ -9,7 +9,7 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberat
 if [ "${1:-run}" = test ]; then
     packages+=(xvfb xauth openbox xdotool wmctrl x11-utils weston qt6-wayland python3 clang strace
                libclang-rt-14-dev
-               desktop-file-utils appstream clazy man-db
+               desktop-file-utils appstream clazy man-db qt6-l10n-tools
                build-essential debhelper dpkg-dev lintian
                passwd util-linux) # useradd and setpriv, for the rows run as a normal user
 fi
