@@ -3,7 +3,9 @@
 
 #include "ui_aboutbox.h"
 
-#include "style.h"
+#include "artwork.h"
+#include "fonts.h"
+#include "icons.h"
 
 #include "platform/geometry.h"
 #include "platform/platform.h"

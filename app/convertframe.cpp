@@ -3,11 +3,13 @@
 
 #include "ui_convertframe.h"
 
-#include "accessibility.h"
+#include "app/accessibility/announcement.h"
+#include "app/accessibility/events.h"
+#include "app/accessibility/labelaccessible.h"
 #include "colours.h"
 #include "copyanswer.h"
+#include "fonts.h"
 #include "refusal.h"
-#include "style.h"
 
 #include "platform/platform.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "referencewindow.h"
 
-#include "accessibility.h"
+#include "app/accessibility/announcement.h"
 #include "chartpage.h"
 #include "colours.h"
 

@@ -3,7 +3,8 @@
 
 #include "ui_windpanel.h"
 
-#include "app/style.h"
+#include "app/artwork.h"
+#include "app/fonts.h"
 
 #include <QRadioButton>
 
