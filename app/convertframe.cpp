@@ -205,7 +205,7 @@ void ConvertFrame::colourOutput()
 {
     const QPalette& frame = palette();
     QColor ground = kOutputGrey;
-    QColor text = Qt::black;
+    QColor text = kOutputText;
     if (isDark(frame)) {
         ground = blend(frame.color(QPalette::Base), frame.color(QPalette::Text), 0.2);
         text = readableOn(frame.color(QPalette::Text), ground);

@@ -365,8 +365,8 @@ void MainWindow::colourRules()
 {
     const QColor window = palette().color(QPalette::Window);
     const bool dark = isDark(palette());
-    const QColor shade = dark ? window.darker(160) : QColor(128, 128, 128);
-    const QColor light = dark ? window.lighter(160) : QColor(Qt::white);
+    const QColor shade = dark ? window.darker(160) : kRuleShadow;
+    const QColor light = dark ? window.lighter(160) : kRuleHighlight;
     for (auto [line, colour] : {std::pair{ui->Line2, shade}, std::pair{ui->Line3, light}}) {
         QPalette palette = line->palette();
         palette.setColor(QPalette::Window, colour);

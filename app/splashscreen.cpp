@@ -4,6 +4,7 @@
 #include "ui_splashscreen.h"
 
 #include "artwork.h"
+#include "colours.h"
 #include "fonts.h"
 #include "icons.h"
 
@@ -29,7 +30,7 @@ SplashScreen::SplashScreen(Platform& platform, std::function<QWidget*()> loadMai
     keepLayoutFont(*this);
     ui->Image3->setPixmap(iconPicture(64));
     setWindowIcon(noIcon());
-    setTextColour(*this, Qt::white);
+    setTextColour(*this, kArtworkText);
     setFonts({ui->Label5}, captionFont(30));
     QFont motto = captionFont(14.25);
     motto.setItalic(true);
