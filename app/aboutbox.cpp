@@ -3,7 +3,10 @@
 
 #include "ui_aboutbox.h"
 
-#include "style.h"
+#include "artwork.h"
+#include "colours.h"
+#include "fonts.h"
+#include "icons.h"
 
 #include "platform/geometry.h"
 #include "platform/platform.h"
@@ -28,7 +31,7 @@ AboutBox::AboutBox(Platform& platform, QWidget* parent)
                  .close = ui->closeButton};
     keepLayoutFont(*this);
     controls_.icon->setPixmap(iconPicture(32));
-    setTextColour(*this, Qt::white);
+    setTextColour(*this, kArtworkText);
     setFonts({controls_.productName}, captionFont(27.75));
     setFonts({controls_.acknowledgement}, captionFont(9));
     setFonts({controls_.version}, captionFont(12));
@@ -56,12 +59,15 @@ AboutBox::AboutBox(Platform& platform, QWidget* parent)
     // A window without a title bar needs a visible way out: a button in the
     // picture's own white over a veil of its night blue, so the sky shows
     // through and no star crowds the caption.
-    controls_.close->setStyleSheet(QStringLiteral(
-        "QPushButton { color: white; font-weight: bold; background-color: rgba(8, 20, 52, 170);"
-        " border: 1px solid rgba(255, 255, 255, 170); border-radius: 3px; }"
-        "QPushButton:hover, QPushButton:focus { background-color: rgba(40, 60, 110, 200);"
-        " border-color: white; }"
-        "QPushButton:pressed { background-color: rgba(70, 90, 140, 220); }"));
+    controls_.close->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; font-weight: bold; background-color: %2;"
+                       " border: 1px solid %3; border-radius: 3px; }"
+                       "QPushButton:hover, QPushButton:focus { background-color: %4;"
+                       " border-color: %1; }"
+                       "QPushButton:pressed { background-color: %5; }")
+            .arg(styleSheetColour(kArtworkText), styleSheetColour(kVeil),
+                 styleSheetColour(kVeilEdge), styleSheetColour(kVeilHover),
+                 styleSheetColour(kVeilPressed)));
     connect(controls_.close, &QPushButton::clicked, this, &QDialog::close);
     // A reader's summary of the window on opening leaves out texts of fewer
     // than three words; the version says whose it is.

@@ -15,12 +15,6 @@ namespace cirranox {
 
 namespace {
 
-// The printed charts' shades, mildest first: the NWS frostbite blues and
-// purple [NWS-WCCHART], Environment Canada's blues to violet [MSC-WCCHART],
-// and the NWS heat index yellows to red [NWS-HICHART].
-constexpr QRgb kFrostbiteShades[] = {0xa9d8f5, 0x5b8fd8, 0x40208c};
-constexpr QRgb kCanadaShades[] = {0xbfe3f5, 0x6fa8dc, 0x3d5fb0, 0x5b1f8f};
-constexpr QRgb kHeatShades[] = {0xffff99, 0xffd700, 0xff8c00, 0xc00000};
 static_assert(std::size(kHeatShades) == std::size(kHeatRisks));
 
 QColor printedShade(const Chart& chart, int band)
@@ -59,10 +53,7 @@ ChartShade chartShade(const Chart& chart, int band, const QPalette& palette)
     // The printed shades under any palette: a chart reads as the services
     // print it, and each shade carries its own text colour.
     const QColor ground = printedShade(chart, band);
-    const QColor text = contrastRatio(Qt::black, ground) >= contrastRatio(Qt::white, ground)
-                            ? QColor(Qt::black)
-                            : QColor(Qt::white);
-    return {ground, text};
+    return {ground, blackOrWhiteOn(ground)};
 }
 
 QString chartGridHtml(const Chart& chart, const ChartMark& mark, const QPalette& palette)

@@ -74,6 +74,30 @@ QColor readableOn(const QColor& wanted, const QColor& background)
     return end;
 }
 
+QColor blackOrWhiteOn(const QColor& ground)
+{
+    return contrastRatio(Qt::black, ground) >= contrastRatio(Qt::white, ground) ? QColor(Qt::black)
+                                                                                : QColor(Qt::white);
+}
+
+PageColours pageColours(const QPalette& palette)
+{
+    const QColor base = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    const QColor header = blend(base, palette.color(QPalette::Highlight), 0.2);
+    return {header, readableOn(text, header), readableOn(blend(text, base, 0.3), base)};
+}
+
+QString styleSheetColour(const QColor& colour)
+{
+    const QColor rgb = colour.toRgb();
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(rgb.red())
+        .arg(rgb.green())
+        .arg(rgb.blue())
+        .arg(rgb.alpha());
+}
+
 bool isDark(const QPalette& palette)
 {
     return relativeLuminance(palette.color(QPalette::Window)) <

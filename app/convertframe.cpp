@@ -3,11 +3,13 @@
 
 #include "ui_convertframe.h"
 
-#include "accessibility.h"
+#include "app/accessibility/announcement.h"
+#include "app/accessibility/events.h"
+#include "app/accessibility/labelaccessible.h"
 #include "colours.h"
 #include "copyanswer.h"
+#include "fonts.h"
 #include "refusal.h"
-#include "style.h"
 
 #include "panels/conversionpanel.h"
 
@@ -175,7 +177,7 @@ void ConvertFrame::colourOutput()
 {
     const QPalette& frame = palette();
     QColor ground = kOutputGrey;
-    QColor text = Qt::black;
+    QColor text = kOutputText;
     if (isDark(frame)) {
         ground = blend(frame.color(QPalette::Base), frame.color(QPalette::Text), 0.2);
         text = readableOn(frame.color(QPalette::Text), ground);

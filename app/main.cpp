@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "application.h"
 #include "commandline.h"
+#include "messagebox.h"
 #include "program.h"
-#include "style.h"
 
 #include "platform/endsignals.h"
 #include "platform/qtplatform.h"
@@ -26,7 +27,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     cirranox::setUpApplication(app);
 
-    cirranox::QtPlatform platform;
+    cirranox::QtPlatform platform(cirranox::makeMessageBox);
     cirranox::Program program(platform);
     program.start();
     return app.exec();

@@ -4,10 +4,11 @@
 #include "ui_mainwindow.h"
 
 #include "aboutbox.h"
-#include "accessibility.h"
+#include "app/accessibility/lineeditaccessible.h"
 #include "calculatorlauncher.h"
 #include "colours.h"
 #include "convertframe.h"
+#include "fonts.h"
 #include "maximiseguard.h"
 #include "optionsdialog.h"
 #include "panels/conversionpanel.h"
@@ -15,7 +16,6 @@
 #include "panels/windchillpanel.h"
 #include "pasteguard.h"
 #include "referencewindow.h"
-#include "style.h"
 #include "tabstrip.h"
 
 #include "platform/geometry.h"
@@ -376,8 +376,8 @@ void MainWindow::colourRules()
 {
     const QColor window = palette().color(QPalette::Window);
     const bool dark = isDark(palette());
-    const QColor shade = dark ? window.darker(160) : QColor(128, 128, 128);
-    const QColor light = dark ? window.lighter(160) : QColor(Qt::white);
+    const QColor shade = dark ? window.darker(160) : kRuleShadow;
+    const QColor light = dark ? window.lighter(160) : kRuleHighlight;
     for (auto [line, colour] : {std::pair{ui->Line2, shade}, std::pair{ui->Line3, light}}) {
         QPalette palette = line->palette();
         palette.setColor(QPalette::Window, colour);

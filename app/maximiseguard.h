@@ -6,7 +6,8 @@
 // maximise lets its size go at once, draws the given size, asks to be
 // restored, and is fixed again at its own size once the compositor has
 // restored it. Where the desktop leaves a window its size (X11, Windows),
-// nothing is let go.
+// nothing is let go. Seen with Qt 6.4.2's Wayland title bar (Debian 12) on
+// weston; not yet tried on 6.8 (Debian 13); no Qt bug report found.
 
 #include <QObject>
 

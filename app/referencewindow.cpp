@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "referencewindow.h"
 
-#include "accessibility.h"
+#include "app/accessibility/announcement.h"
 #include "chartpage.h"
 #include "colours.h"
 
@@ -69,17 +69,12 @@ ReferenceWindow::Topic chartTopic(ChartKind kind)
 }
 
 // The table headers' shade and the notes' grey, from the palette the window
-// opens with: a light theme gets a pale blue header and a dark grey note, a
-// dark one the same relief in its own shades, each readable on its ground.
-QString pageColours(const QPalette& palette)
+// opens with.
+QString pageStyleSheet(const QPalette& palette)
 {
-    const QColor base = palette.color(QPalette::Base);
-    const QColor text = palette.color(QPalette::Text);
-    const QColor header = blend(base, palette.color(QPalette::Highlight), 0.2);
-    const QColor headerText = readableOn(text, header);
-    const QColor note = readableOn(blend(text, base, 0.3), base);
+    const PageColours colours = pageColours(palette);
     return QStringLiteral("th { background-color: %1; color: %2; } p.note { color: %3; }")
-        .arg(header.name(), headerText.name(), note.name());
+        .arg(colours.header.name(), colours.headerText.name(), colours.note.name());
 }
 
 // Wide enough for the Beaufort table's columns at the page's font.
@@ -105,7 +100,7 @@ ReferenceWindow::ReferenceWindow(Topic topic, QWidget* parent) : QDialog(parent)
     page_->setOpenLinks(false);
     // A caret, so a screen reader can read the page line by line and cell by cell.
     page_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
-    page_->document()->setDefaultStyleSheet(pageColours(page_->palette()));
+    page_->document()->setDefaultStyleSheet(pageStyleSheet(page_->palette()));
     if (e.page)
         page_->setSource(QUrl(QString::fromLatin1(e.page)));
 
@@ -199,7 +194,7 @@ void ReferenceWindow::renderChart()
     if (gridWidth_ <= 0) {
         QTextDocument grid;
         grid.setDefaultFont(page_->document()->defaultFont());
-        grid.setDefaultStyleSheet(pageColours(palette));
+        grid.setDefaultStyleSheet(pageStyleSheet(palette));
         grid.setDocumentMargin(page_->document()->documentMargin());
         grid.setHtml(chartGridHtml(chart_, ChartMark(), palette) + chartKeyHtml(chart_, palette));
         gridWidth_ = int(std::ceil(grid.size().width())) +
@@ -208,7 +203,7 @@ void ReferenceWindow::renderChart()
     const int gridWidth = gridWidth_;
     page_->setLineWrapMode(QTextEdit::FixedPixelWidth);
     page_->setLineWrapColumnOrWidth(gridWidth);
-    page_->document()->setDefaultStyleSheet(pageColours(palette));
+    page_->document()->setDefaultStyleSheet(pageStyleSheet(palette));
     page_->setHtml(chartPageHtml(chart_, mark_, palette));
     outlineMarkedCell(chart_, mark_, page_->document(), palette);
     // Wide enough for every column, where the screen has room.
@@ -257,7 +252,7 @@ void ReferenceWindow::changeEvent(QEvent* event)
         } else {
             const int caret = page_->textCursor().position();
             const int scrolled = page_->verticalScrollBar()->value();
-            page_->document()->setDefaultStyleSheet(pageColours(palette()));
+            page_->document()->setDefaultStyleSheet(pageStyleSheet(palette()));
             page_->reload();
             QTextCursor cursor = page_->textCursor();
             cursor.setPosition(std::min(caret, page_->document()->characterCount() - 1));

@@ -3,7 +3,10 @@
 
 #include "ui_splashscreen.h"
 
-#include "style.h"
+#include "artwork.h"
+#include "colours.h"
+#include "fonts.h"
+#include "icons.h"
 
 #include "platform/geometry.h"
 #include "platform/platform.h"
@@ -32,7 +35,7 @@ SplashScreen::SplashScreen(Platform& platform, std::function<QWidget*()> loadMai
     keepLayoutFont(*this);
     controls_.icon->setPixmap(iconPicture(64));
     setWindowIcon(noIcon());
-    setTextColour(*this, Qt::white);
+    setTextColour(*this, kArtworkText);
     setFonts({controls_.productName}, captionFont(30));
     QFont motto = captionFont(14.25);
     motto.setItalic(true);

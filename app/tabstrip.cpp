@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "tabstrip.h"
 
-#include "accessibility.h"
+#include "app/accessibility/announcement.h"
+#include "app/accessibility/events.h"
+#include "app/accessibility/labelaccessible.h"
 
 #include <QAccessible>
 #include <QHelpEvent>

@@ -4,9 +4,9 @@
 // medians, and each as a ratio of the topic's. Nothing is asserted.
 // Run: build-test/bench/bench_charts (offscreen unless QT_QPA_PLATFORM says otherwise).
 
+#include "app/application.h"
 #include "app/mainwindow.h"
 #include "app/referencewindow.h"
-#include "app/style.h"
 
 #include "tests/support/fakeplatform.h"
 

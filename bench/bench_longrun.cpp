@@ -5,9 +5,9 @@
 // warm-up and at the end; memory must not grow.
 // Run: build-test/bench/bench_longrun [SECONDS]   (default 600)
 
+#include "app/application.h"
 #include "app/mainwindow.h"
 #include "app/panels/zoneclockpanel.h"
-#include "app/style.h"
 
 #include "memory.h"
 #include "tests/support/fakeplatform.h"

@@ -8,8 +8,8 @@
 // round and sets the two side by side.
 // Run: build-test/bench/bench_startup [OTHER_BENCH_CIRRANOX] (with an X display).
 
+#include "app/application.h"
 #include "app/mainwindow.h"
-#include "app/style.h"
 
 #include "tests/support/fakeplatform.h"
 

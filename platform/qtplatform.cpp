@@ -6,13 +6,8 @@
 #include "storefile.h"
 #endif
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QDialog>
-#include <QGridLayout>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
 #include <QThread>
@@ -39,49 +34,9 @@ bool onWayland()
 
 } // namespace
 
-std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text)
-{
-    // Over the window, not inside the panel that asks, and in the application's
-    // font: nothing a panel sets on its own captions reaches the message.
-    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("Cirranox"), text,
-                                             QMessageBox::Ok, parent ? parent->window() : nullptr);
-    box->setFont(QApplication::font("QMessageBox"));
-    // Without an icon the text starts at the margin: no indent column kept
-    // for one.
-    auto* grid = qobject_cast<QGridLayout*>(box->layout());
-    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (grid && label) {
-        for (int i = grid->count() - 1; i >= 0; --i) {
-            if (QSpacerItem* indent = grid->itemAt(i)->spacerItem()) {
-                grid->removeItem(indent);
-                delete indent;
-            }
-        }
-        const int at = grid->indexOf(label);
-        int row = 0, column = 0, rows = 0, columns = 0;
-        grid->getItemPosition(at, &row, &column, &rows, &columns);
-        grid->removeWidget(label);
-        grid->addWidget(label, row, 0, rows, column + columns);
-    }
-    // An answer is worth copying: the text is selected with the mouse or,
-    // reached by Tab, with the keyboard. The focus starts on OK, as in any
-    // message box: a screen reader then says the text once, with the box, and
-    // the button, and no caret blinks in the text until the user moves there.
-    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    QAbstractButton* ok = box->button(QMessageBox::Ok);
-    if (label) {
-        label->setFocusPolicy(Qt::StrongFocus);
-        if (ok)
-            QWidget::setTabOrder(ok, label);
-    }
-    if (ok)
-        ok->setFocus();
-    return box;
-}
-
 void QtPlatform::showMessage(QWidget* parent, const QString& text)
 {
-    const auto box = makeMessageBox(parent, text);
+    const std::unique_ptr<QDialog> box = makeBox_(parent, text);
     showModal(box.get());
 }
 
@@ -108,7 +63,9 @@ void QtPlatform::watchSystemZone(QObject* context, std::function<void()> changed
 }
 
 #ifndef Q_OS_WIN
-QtPlatform::QtPlatform() : settings_(configHome(qgetenv("XDG_CONFIG_HOME"), qgetenv("HOME")))
+QtPlatform::QtPlatform(MessageBoxMaker makeBox)
+    : makeBox_(std::move(makeBox)),
+      settings_(configHome(qgetenv("XDG_CONFIG_HOME"), qgetenv("HOME")))
 {
     static bool told = false;
     if (!settings_.hasPlace() && !std::exchange(told, true))
@@ -117,7 +74,7 @@ QtPlatform::QtPlatform() : settings_(configHome(qgetenv("XDG_CONFIG_HOME"), qget
 }
 #else
 // HKEY_CURRENT_USER is there for every user who can start a program.
-QtPlatform::QtPlatform() = default;
+QtPlatform::QtPlatform(MessageBoxMaker makeBox) : makeBox_(std::move(makeBox)) {}
 #endif
 
 QStringList QtPlatform::readSettings(const QList<settings::Key>& keys) const

@@ -9,17 +9,18 @@
 #endif
 #include "systemzone.h"
 
+#include <QDialog>
+#include <functional>
+
 #include <memory>
 #include <utility>
 
-class QMessageBox;
-
 namespace cirranox {
 
-// The program's message box, built but not shown: the text, an OK button, no
-// icon, the title "Cirranox", over the window that holds `parent`, in the
-// application's message font whatever the asking panel's own font.
-std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text);
+// Builds the message box showMessage shows, as showMessage's contract has it;
+// the windows' look decides how it is laid out and styled.
+using MessageBoxMaker =
+    std::function<std::unique_ptr<QDialog>(QWidget* parent, const QString& text)>;
 
 // The desktop's own services, through Qt.
 class QtPlatform : public Platform
@@ -27,10 +28,13 @@ class QtPlatform : public Platform
 public:
     // Settings where the environment puts them; where it gives no place,
     // says so once on stderr and saves nothing.
-    QtPlatform();
+    explicit QtPlatform(MessageBoxMaker makeBox);
 #ifdef Q_OS_WIN
     // Settings under another key of HKEY_CURRENT_USER: the tests' own.
-    explicit QtPlatform(RegistryStore store) : settings_(std::move(store)) {}
+    QtPlatform(MessageBoxMaker makeBox, RegistryStore store)
+        : makeBox_(std::move(makeBox)), settings_(std::move(store))
+    {
+    }
 #endif
     void showMessage(QWidget* parent, const QString& text) override;
     QLocale locale() const override
@@ -56,6 +60,7 @@ public:
 private:
     SystemZone& zoneWatch() const;
 
+    MessageBoxMaker makeBox_;
 #ifdef Q_OS_WIN
     RegistryStore settings_;
 #else

@@ -4,7 +4,7 @@
 // boxes, a read-only output, the tab strip's current tab, and no decoration.
 
 #include "app/aboutbox.h"
-#include "app/accessibility.h"
+#include "app/accessibility/events.h"
 #include "app/mainwindow.h"
 #include "app/panels/zoneclockpanel.h"
 #include "app/referencewindow.h"

@@ -5,7 +5,6 @@
 
 #include "app/mainwindow.h"
 #include "app/panels/panel.h"
-#include "app/style.h"
 #include "app/tabstrip.h"
 
 #include "tests/support/uifixture.h"

@@ -4,7 +4,7 @@
 // key, the chart following each new answer, the marked cell and the line under
 // the chart, the copies, and what a screen reader reads and hears.
 
-#include "app/accessibility.h"
+#include "app/accessibility/events.h"
 #include "app/chartpage.h"
 #include "app/mainwindow.h"
 #include "app/referencewindow.h"

@@ -6,7 +6,6 @@
 #include "app/mainwindow.h"
 #include "app/panels/zoneclockpanel.h"
 #include "app/panels/zonelist.h"
-#include "app/style.h"
 #include "app/tabstrip.h"
 #include "clock/zonetable.h"
 

@@ -7,7 +7,6 @@
 #include "app/panels/conversionpanel.h"
 #include "app/panels/panel.h"
 #include "app/pasteguard.h"
-#include "app/style.h"
 #include "app/tabstrip.h"
 
 #include "tests/support/uifixture.h"

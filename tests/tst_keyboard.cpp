@@ -4,7 +4,7 @@
 // button in focus, and every answer is copied with its unit.
 
 #include "app/mainwindow.h"
-#include "app/style.h"
+#include "app/messagebox.h"
 #include "app/tabstrip.h"
 
 #include "platform/qtplatform.h"
@@ -35,6 +35,7 @@ namespace {
 class InspectedPlatform final : public QtPlatform
 {
 public:
+    InspectedPlatform() : QtPlatform(makeMessageBox) {}
     QString shownText;
     bool selectable = false;
     QString firstFocus;    // the object name, or the class of a nameless one

@@ -11,7 +11,6 @@
 #include "app/optionsdialog.h"
 #include "app/referencewindow.h"
 #include "app/splashscreen.h"
-#include "app/style.h"
 #include "app/tabstrip.h"
 
 #include "tests/support/uifixture.h"

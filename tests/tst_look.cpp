@@ -5,12 +5,12 @@
 
 #include "app/aboutbox.h"
 #include "app/mainwindow.h"
+#include "app/messagebox.h"
 #include "app/panels/panel.h"
 #include "app/referencewindow.h"
 #include "app/splashscreen.h"
 #include "app/tabstrip.h"
 #include "platform/geometry.h"
-#include "platform/qtplatform.h"
 
 #include "tests/support/uifixture.h"
 

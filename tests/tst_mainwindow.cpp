@@ -8,7 +8,6 @@
 #include "app/panels/panel.h"
 #include "app/program.h"
 #include "app/splashscreen.h"
-#include "app/style.h"
 #include "app/tabstrip.h"
 
 #include "platform/endsignals.h"

@@ -9,7 +9,6 @@
 #include "app/optionsdialog.h"
 #include "app/panels/severepanel.h"
 #include "app/referencewindow.h"
-#include "app/style.h"
 
 #include "conversion/conversions.h"
 #include "platform/searchpath.h"

@@ -6,6 +6,7 @@
 // a key of the suite's own.
 
 #include "app/mainwindow.h"
+#include "app/messagebox.h"
 
 #include "platform/qtplatform.h"
 #include "platform/registrystore.h"
@@ -63,7 +64,7 @@ DWORD valueType(const QString& name)
 class StorePlatform : public QtPlatform
 {
 public:
-    StorePlatform() : QtPlatform(RegistryStore(optionsKey())) {}
+    StorePlatform() : QtPlatform(makeMessageBox, RegistryStore(optionsKey())) {}
     void endProgram() override { ++endProgramCalls; }
     void keepOnTop(QWidget*, bool onTop) override { keptOnTop += onTop ? 1 : 0; }
     int endProgramCalls = 0;

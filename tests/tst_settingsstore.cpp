@@ -3,7 +3,7 @@
 // should, and end quietly whatever state the file or its folder is in.
 
 #include "app/mainwindow.h"
-#include "app/style.h"
+#include "app/messagebox.h"
 
 #include "platform/qtplatform.h"
 #include "platform/settingsfile.h"
@@ -241,6 +241,7 @@ private:
 class StorePlatform : public QtPlatform
 {
 public:
+    StorePlatform() : QtPlatform(makeMessageBox) {}
     void endProgram() override { ++endProgramCalls; }
     int endProgramCalls = 0;
 };

@@ -6,15 +6,15 @@
 // it through tools/screenshots.sh.
 
 #include "app/aboutbox.h"
+#include "app/application.h"
 #include "app/mainwindow.h"
+#include "app/messagebox.h"
 #include "app/panels/heatindexpanel.h"
 #include "app/panels/windchillpanel.h"
 #include "app/panels/zoneclockpanel.h"
 #include "app/referencewindow.h"
 #include "app/splashscreen.h"
-#include "app/style.h"
 #include "app/tabstrip.h"
-#include "platform/qtplatform.h"
 
 #include "tests/support/fakeplatform.h"
 

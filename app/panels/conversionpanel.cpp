@@ -3,7 +3,8 @@
 
 #include "ui_conversionpanel.h"
 
-#include "app/style.h"
+#include "app/artwork.h"
+#include "app/fonts.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -3,10 +3,11 @@
 
 #include "ui_heatindexpanel.h"
 
-#include "app/accessibility.h"
+#include "app/accessibility/announcement.h"
+#include "app/accessibility/labelaccessible.h"
 #include "app/colours.h"
 #include "app/copyanswer.h"
-#include "app/style.h"
+#include "app/fonts.h"
 
 #include "calculators/heatindex.h"
 #include "platform/platform.h"

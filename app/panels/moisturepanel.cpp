@@ -3,10 +3,12 @@
 
 #include "ui_moisturepanel.h"
 
-#include "app/accessibility.h"
+#include "app/accessibility/announcement.h"
+#include "app/accessibility/events.h"
+#include "app/accessibility/labelaccessible.h"
 #include "app/colours.h"
 #include "app/copyanswer.h"
-#include "app/style.h"
+#include "app/fonts.h"
 
 #include "calculators/pressure.h"
 #include "calculators/psychrometer.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "panel.h"
 
-#include "app/accessibility.h"
+#include "app/accessibility/labelaccessible.h"
 #include "app/colours.h"
 #include "app/copyanswer.h"
 #include "app/refusal.h"

@@ -3,7 +3,8 @@
 
 #include "ui_severepanel.h"
 
-#include "app/style.h"
+#include "app/artwork.h"
+#include "app/fonts.h"
 
 #include "calculators/severeindices.h"
 #include "platform/platform.h"

@@ -3,9 +3,9 @@
 
 #include "ui_windchillpanel.h"
 
-#include "app/accessibility.h"
+#include "app/accessibility/labelaccessible.h"
 #include "app/copyanswer.h"
-#include "app/style.h"
+#include "app/fonts.h"
 
 #include "calculators/windchill.h"
 #include "platform/platform.h"

@@ -5,10 +5,13 @@
 
 #include "zonelist.h"
 
-#include "app/accessibility.h"
+#include "app/accessibility/announcement.h"
+#include "app/accessibility/comboboxaccessible.h"
+#include "app/accessibility/events.h"
+#include "app/accessibility/labelaccessible.h"
 #include "app/clocktext.h"
 #include "app/copyanswer.h"
-#include "app/style.h"
+#include "app/fonts.h"
 
 #include "clock/maptime.h"
 #include "clock/zonetable.h"

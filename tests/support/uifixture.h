@@ -7,7 +7,7 @@
 
 #include "fakeplatform.h"
 
-#include "app/style.h"
+#include "app/application.h"
 
 #include <QApplication>
 #include <QDialog>
