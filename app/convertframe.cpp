@@ -17,28 +17,37 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QRadioButton>
 
 #include <cstdlib>
+#include <string>
 
 namespace cirranox {
 
 namespace {
 
-const QString kEmptyMessage =
-    QStringLiteral("Please enter a value before hitting the Convert Button!");
-const QString kInvalidMessage = QStringLiteral("Please enter a valid number!");
+// Translated where shown, once a translator is installed.
+const char* const kEmptyMessage = QT_TRANSLATE_NOOP(
+    "cirranox::ConvertFrame", "Please enter a value before hitting the Convert Button!");
+const char* const kInvalidMessage =
+    QT_TRANSLATE_NOOP("cirranox::ConvertFrame", "Please enter a valid number!");
 // A result with more whole digits than a double holds (1e308 °F in °C).
-const QString kTooLargeMessage = QStringLiteral("The result is too large to show.");
-const QString kBearingMessage = QStringLiteral("A bearing must be from 0 to 360 degrees.");
-const QString kNoKindMessage =
-    QStringLiteral("Nothing was converted: first choose a conversion on the Temperature, "
-                   "Atmospheric, Precipitation or Wind tab.");
+const char* const kTooLargeMessage =
+    QT_TRANSLATE_NOOP("cirranox::ConvertFrame", "The result is too large to show.");
+const char* const kBearingMessage =
+    QT_TRANSLATE_NOOP("cirranox::ConvertFrame", "A bearing must be from 0 to 360 degrees.");
+const char* const kNoKindMessage =
+    QT_TRANSLATE_NOOP("cirranox::ConvertFrame",
+                      "Nothing was converted: first choose a conversion on the Temperature, "
+                      "Atmospheric, Precipitation or Wind tab.");
 
-QString fromUtf8(std::string_view text)
+// The conversion library's words (units, compass points, quantities), in the
+// reader's language once a translator is installed.
+QString shown(std::string_view text)
 {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return QCoreApplication::translate("cirranox::conversion", std::string(text).c_str());
 }
 
 } // namespace
@@ -193,7 +202,7 @@ void ConvertFrame::convert()
     const QString text = controls_.input->text();
     if (text.isEmpty()) {
         clearAnswer();
-        refuse(platform(), this, controls_.input, kEmptyMessage);
+        refuse(platform(), this, controls_.input, tr(kEmptyMessage));
         return;
     }
     // The box takes a number in the chosen kind's input unit, so an answer
@@ -202,22 +211,24 @@ void ConvertFrame::convert()
     const int id = options_->checkedId();
     const ConversionKind* chosen = id >= 0 ? &conversionKind(Conversion(id)) : nullptr;
     const NumberReading reading =
-        platform().readNumber(text, chosen ? fromUtf8(chosen->inputUnit) : QString());
+        platform().readNumber(text, chosen ? QString::fromUtf8(chosen->inputUnit.data(),
+                                                               qsizetype(chosen->inputUnit.size()))
+                                           : QString());
     const std::optional<double> x = reading.value;
     if (reading.problem == NumberReading::Problem::NotANumber) {
         clearAnswer();
-        refuse(platform(), this, controls_.input, kInvalidMessage);
+        refuse(platform(), this, controls_.input, tr(kInvalidMessage));
         return;
     }
     if (reading.problem == NumberReading::Problem::OtherDecimalSeparator) {
         clearAnswer();
         refuse(platform(), this, controls_.input,
-               kInvalidMessage + u' ' + decimalSeparatorHint(platform().locale()));
+               tr(kInvalidMessage) + u' ' + decimalSeparatorHint(platform().locale()));
         return;
     }
     if (!chosen) {
         // Told to everyone: the options of the other three tabs are out of sight.
-        platform().showMessage(this, kNoKindMessage);
+        platform().showMessage(this, tr(kNoKindMessage));
         return;
     }
     if (!x) {
@@ -236,26 +247,26 @@ void ConvertFrame::convert()
         showConversion(kind);
         break;
     case S::CompassPoint:
-        controls_.output->setText(fromUtf8(result.point));
+        controls_.output->setText(shown(result.point));
         showConversion(kind);
         break;
     case S::NoCompassPoint:
         clearAnswer();
-        refuse(platform(), this, controls_.input, kBearingMessage);
+        refuse(platform(), this, controls_.input, tr(kBearingMessage));
         break;
     case S::TooLarge:
         clearAnswer();
-        refuse(platform(), this, controls_.input, kTooLargeMessage);
+        refuse(platform(), this, controls_.input, tr(kTooLargeMessage));
         break;
     case S::BelowFloor: {
         const InputFloor floor = *inputFloor(kind.id);
         clearAnswer();
         refuse(platform(), this, controls_.input,
                tr("The %1 cannot be below %2, %3 %4.")
-                   .arg(fromUtf8(floor.quantity), fromUtf8(floor.name),
+                   .arg(shown(floor.quantity), shown(floor.name),
                         formatNumberBrief(floor.value, NumberPattern::TwoDecimals,
                                           platform().locale()),
-                        fromUtf8(kind.inputUnit)));
+                        shown(kind.inputUnit)));
         break;
     }
     }
@@ -263,13 +274,13 @@ void ConvertFrame::convert()
 
 void ConvertFrame::showConversion(const ConversionKind& kind)
 {
-    showText(controls_.inputUnit, fromUtf8(kind.inputUnit));
-    showText(controls_.outputUnit, fromUtf8(kind.outputUnit));
+    showText(controls_.inputUnit, shown(kind.inputUnit));
+    showText(controls_.outputUnit, shown(kind.outputUnit));
     // As the calculator boxes give theirs, the Input gives its unit.
     controls_.input->setAccessibleDescription(controls_.inputUnit->text());
     // The kind may have been chosen on another tab; say which one ran.
-    const QString to = kind.outputUnit.empty() ? tr("compass point") : fromUtf8(kind.outputUnit);
-    controls_.output->setAccessibleDescription(tr("%1 to %2").arg(fromUtf8(kind.inputUnit), to));
+    const QString to = kind.outputUnit.empty() ? tr("compass point") : shown(kind.outputUnit);
+    controls_.output->setAccessibleDescription(tr("%1 to %2").arg(shown(kind.inputUnit), to));
     announce(
         controls_.output,
         tr("Output: %1 %2").arg(controls_.output->text(), controls_.outputUnit->text()).trimmed());

@@ -47,11 +47,26 @@ struct TabEntry
 };
 
 constexpr TabEntry kTabs[MainWindow::kPanelCount] = {
-    {"Temperature", "Temperature"},     {"Atmospheric", "Atmospheric"},
-    {"Precipitation", "Precipitation"}, {"Wind", "Wind"},
-    {"Wind Chill", "Wind Chill"},       {"Heat Index", "Heat Index"},
-    {"Time", "Time Conversions"},       {"Humidity", "Relative Humidity"},
-    {"Moisture", "Moisture"},           {"Severe", "Severe Tools"},
+    {QT_TRANSLATE_NOOP("cirranox::MainWindow", "Temperature"),
+     QT_TRANSLATE_NOOP("cirranox::MainWindow", "Temperature")},
+    {QT_TRANSLATE_NOOP("cirranox::MainWindow", "Atmospheric"),
+     QT_TRANSLATE_NOOP("cirranox::MainWindow", "Atmospheric")},
+    {QT_TRANSLATE_NOOP("cirranox::MainWindow", "Precipitation"),
+     QT_TRANSLATE_NOOP("cirranox::MainWindow", "Precipitation")},
+    {QT_TRANSLATE_NOOP("cirranox::MainWindow", "Wind"),
+     QT_TRANSLATE_NOOP("cirranox::MainWindow", "Wind")},
+    {QT_TRANSLATE_NOOP("cirranox::MainWindow", "Wind Chill"),
+     QT_TRANSLATE_NOOP("cirranox::MainWindow", "Wind Chill")},
+    {QT_TRANSLATE_NOOP("cirranox::MainWindow", "Heat Index"),
+     QT_TRANSLATE_NOOP("cirranox::MainWindow", "Heat Index")},
+    {QT_TRANSLATE_NOOP("cirranox::MainWindow", "Time"),
+     QT_TRANSLATE_NOOP("cirranox::MainWindow", "Time Conversions")},
+    {QT_TRANSLATE_NOOP("cirranox::MainWindow", "Humidity"),
+     QT_TRANSLATE_NOOP("cirranox::MainWindow", "Relative Humidity")},
+    {QT_TRANSLATE_NOOP("cirranox::MainWindow", "Moisture"),
+     QT_TRANSLATE_NOOP("cirranox::MainWindow", "Moisture")},
+    {QT_TRANSLATE_NOOP("cirranox::MainWindow", "Severe"),
+     QT_TRANSLATE_NOOP("cirranox::MainWindow", "Severe Tools")},
 };
 
 // Client area as laid out, and the part of it down to the tab strip's bottom
@@ -113,7 +128,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     keepLayoutFont(*ui->centralwidget);
     colourRules();
     for (const TabEntry& tab : kTabs)
-        ui->tabs->addTab(QString::fromLatin1(tab.caption), QString::fromLatin1(tab.toolTip));
+        ui->tabs->addTab(tr(tab.caption), tr(tab.toolTip));
     // The panels cover the strip below its header band.
     ui->tabs->setHeaderLimit(panels_.temperature->y() - ui->tabs->y());
     buildMenus();

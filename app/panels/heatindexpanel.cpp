@@ -70,7 +70,8 @@ Units HeatIndexPanel::units() const
 
 void HeatIndexPanel::setRisk(QLabel* marker, const HeatRisk* risk)
 {
-    const QString advice = risk ? QString::fromUtf8(risk->advice) : QString();
+    const QString advice =
+        risk ? QCoreApplication::translate("cirranox::calculators", risk->advice) : QString();
     showText(marker, risk ? QString::fromUtf8(risk->marker) : QString());
     marker->setToolTip(advice);
     // The result reads the advice, which names the level, after its value:
@@ -170,7 +171,7 @@ void HeatIndexPanel::calculate()
     for (const QLabel* row : {controls_.heatIndexF, controls_.heatIndexC})
         said << row->accessibleName() + QStringLiteral(": ") + row->text();
     if (risk)
-        said << QString::fromUtf8(risk->advice);
+        said << QCoreApplication::translate("cirranox::calculators", risk->advice);
     announce(controls_.heatIndexF, said.join(QStringLiteral("; ")));
     setChartReading(ChartReading{ChartKind::HeatIndex, units, *temperature, *humidity});
 }

@@ -17,8 +17,8 @@
 namespace cirranox {
 
 namespace {
-const QString kInHg = QStringLiteral("In. Hg");
-const QString kMillibars = QStringLiteral("millibars");
+const char* const kInHg = QT_TRANSLATE_NOOP("cirranox::MoisturePanel", "In. Hg");
+const char* const kMillibars = QT_TRANSLATE_NOOP("cirranox::MoisturePanel", "millibars");
 } // namespace
 
 MoisturePanel::MoisturePanel(QWidget* parent) : Panel(parent), ui(new Ui::MoisturePanel)
@@ -81,7 +81,7 @@ void MoisturePanel::showFahrenheit()
 {
     showUnit(controls_.dryBulbUnit, controls_.dryBulb, unitText(Scale::Fahrenheit));
     showUnit(controls_.wetBulbUnit, controls_.wetBulb, unitText(Scale::Fahrenheit));
-    showUnit(controls_.pressureUnit, controls_.pressure, kInHg);
+    showUnit(controls_.pressureUnit, controls_.pressure, tr(kInHg));
     clearResults();
 }
 
@@ -89,7 +89,7 @@ void MoisturePanel::showCelsius()
 {
     showUnit(controls_.dryBulbUnit, controls_.dryBulb, unitText(Scale::Celsius));
     showUnit(controls_.wetBulbUnit, controls_.wetBulb, unitText(Scale::Celsius));
-    showUnit(controls_.pressureUnit, controls_.pressure, kMillibars);
+    showUnit(controls_.pressureUnit, controls_.pressure, tr(kMillibars));
     clearResults();
 }
 
@@ -160,7 +160,7 @@ void MoisturePanel::calculate()
         case PsychrometerWhy::PressureOutOfRange:
             text = tr("The station pressure must be from %1 to %2 %3.")
                        .arg(bound(pressureEnds.min), bound(pressureEnds.max),
-                            metric ? kMillibars : kInHg);
+                            tr(metric ? kMillibars : kInHg));
             box = controls_.pressure;
             break;
         case PsychrometerWhy::TooDry:

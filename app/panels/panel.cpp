@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,8 +104,8 @@ QString Panel::bound(double value) const
 
 QString Panel::unitText(Scale scale)
 {
-    const std::string_view text = cirranox::unitText(scale);
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    // Translated in the conversion library's context, where the text is marked.
+    return QCoreApplication::translate("cirranox::conversion", cirranox::unitText(scale).data());
 }
 
 void Panel::enterPresses(QAbstractButton* button)

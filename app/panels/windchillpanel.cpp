@@ -13,8 +13,8 @@
 namespace cirranox {
 
 namespace {
-const QString kMph = QStringLiteral("MPH");
-const QString kKmh = QStringLiteral("km/h");
+const char* const kMph = QT_TRANSLATE_NOOP("cirranox::WindChillPanel", "MPH");
+const char* const kKmh = QT_TRANSLATE_NOOP("cirranox::WindChillPanel", "km/h");
 } // namespace
 
 WindChillPanel::WindChillPanel(QWidget* parent) : Panel(parent), ui(new Ui::WindChillPanel)
@@ -61,7 +61,7 @@ Units WindChillPanel::units() const
 
 void WindChillPanel::showFahrenheit()
 {
-    showUnit(controls_.windSpeedUnit, controls_.windSpeed, kMph);
+    showUnit(controls_.windSpeedUnit, controls_.windSpeed, tr(kMph));
     showUnit(controls_.temperatureUnit, controls_.temperature, unitText(Scale::Fahrenheit));
     showValue(controls_.windChill, QString());
     setChartReading(std::nullopt);
@@ -69,7 +69,7 @@ void WindChillPanel::showFahrenheit()
 
 void WindChillPanel::showCelsius()
 {
-    showUnit(controls_.windSpeedUnit, controls_.windSpeed, kKmh);
+    showUnit(controls_.windSpeedUnit, controls_.windSpeed, tr(kKmh));
     showUnit(controls_.temperatureUnit, controls_.temperature, unitText(Scale::Celsius));
     showValue(controls_.windChill, QString());
     setChartReading(std::nullopt);
@@ -97,7 +97,7 @@ void WindChillPanel::calculate()
 
     const bool metric = controls_.celsius->isChecked();
     const QString tempUnit = unitText(metric ? Scale::Celsius : Scale::Fahrenheit);
-    const QString& windUnit = metric ? kKmh : kMph;
+    const QString windUnit = tr(metric ? kKmh : kMph);
     const WindChill chill =
         metric ? windChillC(*temperature, *wind) : windChillF(*temperature, *wind);
     if (!chill) {
