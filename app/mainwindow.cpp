@@ -17,9 +17,9 @@
 #include "style.h"
 #include "tabstrip.h"
 
-#include "platform/geometry.h"
+#include "numbers/geometry.h"
+#include "numbers/screenplace.h"
 #include "platform/platform.h"
-#include "platform/screenplace.h"
 
 #include <QApplication>
 #include <QCloseEvent>

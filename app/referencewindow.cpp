@@ -5,7 +5,7 @@
 #include "chartpage.h"
 #include "colours.h"
 
-#include "platform/geometry.h"
+#include "numbers/geometry.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>

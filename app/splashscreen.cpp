@@ -5,7 +5,7 @@
 
 #include "style.h"
 
-#include "platform/geometry.h"
+#include "numbers/geometry.h"
 #include "platform/platform.h"
 
 #include <QIcon>

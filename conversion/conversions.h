@@ -4,7 +4,7 @@
 // the kind, its formula, the display pattern and the two unit texts. No
 // widgets; the Convert frame looks kinds up here by the kind.
 
-#include "platform/numbers.h"
+#include "numbers/numbers.h"
 
 #include "temperature.h"
 

@@ -4,10 +4,10 @@
 // uses QtPlatform, the tests a recording fake, so no test opens a real modal box,
 // reads the real clock or touches the user's real settings.
 
-#include "boxnumbers.h"
-#include "numbers.h"
-#include "settingskeys.h"
-#include "timetext.h"
+#include "clock/timetext.h"
+#include "numbers/boxnumbers.h"
+#include "numbers/numbers.h"
+#include "settings/settingskeys.h"
 
 #include <QDateTime>
 #include <QList>

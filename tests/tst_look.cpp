@@ -8,7 +8,7 @@
 #include "app/panels/panel.h"
 #include "app/referencewindow.h"
 #include "app/splashscreen.h"
-#include "platform/geometry.h"
+#include "numbers/geometry.h"
 #include "platform/qtplatform.h"
 
 #include "tests/support/uifixture.h"

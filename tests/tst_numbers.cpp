@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The number, time and geometry rules every window relies on.
 
-#include "platform/boxnumbers.h"
-#include "platform/geometry.h"
-#include "platform/numbers.h"
-#include "platform/screenplace.h"
+#include "numbers/boxnumbers.h"
+#include "numbers/geometry.h"
+#include "numbers/numbers.h"
+#include "numbers/screenplace.h"
 
 #include <QTest>
 

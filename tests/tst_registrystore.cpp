@@ -8,7 +8,7 @@
 #include "app/mainwindow.h"
 
 #include "platform/qtplatform.h"
-#include "platform/registrystore.h"
+#include "settings/registrystore.h"
 #include "tests/support/uifixture.h"
 
 #include <QCoreApplication>
