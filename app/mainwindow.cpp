@@ -32,7 +32,6 @@
 #include <QResizeEvent>
 #include <QShortcut>
 
-#include <cmath>
 #include <utility>
 
 namespace cirranox {
@@ -61,20 +60,6 @@ constexpr int kStripBottomTwips = 2895;
 // Where the window goes when no position is stored.
 constexpr int kDefaultLeftTwips = 1755;
 constexpr int kDefaultTopTwips = 2175;
-// A stored edge beyond this is not a place any desktop has.
-constexpr double kMaxStoredTwips = 15.0 * 100000;
-
-// A stored edge, or nothing when the text is empty, not a number or absurd.
-std::optional<int> storedEdge(const Platform& platform, const QString& text)
-{
-    if (text.isEmpty())
-        return std::nullopt;
-    const auto value = platform.toNumber(text);
-    if (!value || std::fabs(*value) > kMaxStoredTwips)
-        return std::nullopt;
-    // Single precision, as the store's numbers are written.
-    return twipsToPixels(int(std::lround(float(*value))));
-}
 
 // The controls inside `container` that Tab stops at, in their focus-chain order.
 QList<QWidget*> tabStopsIn(QWidget* container)
@@ -236,23 +221,19 @@ int MainWindow::shortHeight() const
 
 void MainWindow::load()
 {
-    const QStringList stored = platform_.readSettings(
-        {settings::kWindowTop, settings::kWindowLeft, settings::kAlwaysOnTop, settings::kTimeZone});
-    const QString top = stored.value(0);
-    const QString left = stored.value(1);
-    const QString onTop = stored.value(2);
+    const settings::UserSettings stored = settings::loadUserSettings(platform_, platform_.locale());
 
     for (int i = 1; i <= kPanelCount; ++i)
         panel(i)->attach(platform_);
-    ui->tabstrips_7->pickStoredZone(stored.value(3));
+    ui->tabstrips_7->pickStoredZone(stored.zone);
     ui->frame1_1->attach(platform_, {panel(1), panel(2), panel(3), panel(4)});
 
     const QPoint designed(twipsToPixels(kDefaultLeftTwips), twipsToPixels(kDefaultTopTwips));
     QPoint position = designed;
-    if (const auto y = storedEdge(platform_, top))
-        position.setY(*y);
-    if (const auto x = storedEdge(platform_, left))
-        position.setX(*x);
+    if (stored.place.top)
+        position.setY(*stored.place.top);
+    if (stored.place.left)
+        position.setX(*stored.place.left);
     // The edges are read as stored; only where they put the window is checked,
     // so a place off every screen is never restored (nor saved again). Not
     // shown yet, the window has no frame: the desktop's is reckoned at most
@@ -267,7 +248,7 @@ void MainWindow::load()
     ui->tabs->setCurrentIndex(0);
     bringForward(1);
 
-    if (onTop == settings::kTrue)
+    if (stored.keepOnTop)
         platform_.keepOnTop(this, true);
 }
 
@@ -284,9 +265,7 @@ void MainWindow::shutDown()
             windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)
                 ? normalPosition_
                 : pos();
-        platform_.writeSettings(
-            {{settings::kWindowTop, Platform::toText(float(pixelsToTwips(at.y())))},
-             {settings::kWindowLeft, Platform::toText(float(pixelsToTwips(at.x())))}});
+        settings::saveWindowPlace(platform_, at);
     }
     close();
     platform_.endProgram();
