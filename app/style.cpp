@@ -5,6 +5,8 @@
 #include "tabstripaccessible.h"
 #include "version.h"
 
+#include "settings/settingskeys.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
@@ -177,7 +179,7 @@ void setUpApplication(QApplication& app)
 void setApplicationIdentity()
 {
     QApplication::setApplicationName(QStringLiteral("Cirranox"));
-    QApplication::setOrganizationName(QStringLiteral("Cirranox"));
+    QApplication::setOrganizationName(settings::kFolder);
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.cirranox.Cirranox"));
     QApplication::setWindowIcon(QIcon(new BitmapIconEngine));

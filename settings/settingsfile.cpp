@@ -21,16 +21,15 @@ namespace cirranox {
 namespace {
 
 #ifdef Q_OS_UNIX
-constexpr QLatin1StringView kOrganization{"Cirranox"};
-
 QString filePath(const QString& home)
 {
-    return home + u'/' + kOrganization + u'/' + settings::kApplication + QStringLiteral(".conf");
+    return home + u'/' + settings::kFolder + u'/' + settings::kApplication +
+           QStringLiteral(".conf");
 }
 
 QByteArray folderName()
 {
-    return QByteArray(kOrganization.data(), kOrganization.size());
+    return QByteArray(settings::kFolder.data(), settings::kFolder.size());
 }
 
 QByteArray fileName()
