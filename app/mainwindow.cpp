@@ -400,22 +400,22 @@ void MainWindow::startCalculator()
 
 void MainWindow::showSpotting()
 {
-    ReferenceWindow::showTopic(ReferenceWindow::Topic::Spotting, this);
+    ReferenceWindow::showTopic(ReferenceWindow::Topic::Spotting, platform_, this);
 }
 
 void MainWindow::showTropical()
 {
-    ReferenceWindow::showTopic(ReferenceWindow::Topic::Tropical, this);
+    ReferenceWindow::showTopic(ReferenceWindow::Topic::Tropical, platform_, this);
 }
 
 void MainWindow::showChart(ChartKind kind)
 {
     if (kind == ChartKind::WindChill)
         ReferenceWindow::showChart(kind, ui->tabstrips_5->units(), ui->tabstrips_5->chartReading(),
-                                   platform_.locale(), this);
+                                   platform_.locale(), platform_, this);
     else
         ReferenceWindow::showChart(kind, ui->tabstrips_6->units(), ui->tabstrips_6->chartReading(),
-                                   platform_.locale(), this);
+                                   platform_.locale(), platform_, this);
 }
 
 void MainWindow::wireCharts()
@@ -427,14 +427,14 @@ void MainWindow::wireCharts()
         });
         connect(panel, &Panel::chartWanted, this, [this](const ChartReading& reading) {
             ReferenceWindow::showChart(reading.kind, reading.units, reading, platform_.locale(),
-                                       this);
+                                       platform_, this);
         });
     }
 }
 
 void MainWindow::showUsing()
 {
-    ReferenceWindow::showTopic(ReferenceWindow::Topic::Using, this);
+    ReferenceWindow::showTopic(ReferenceWindow::Topic::Using, platform_, this);
 }
 
 void MainWindow::showAbout()
