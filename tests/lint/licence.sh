@@ -9,9 +9,11 @@ if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     files=$(git ls-files -co --exclude-standard -- '*.cpp' '*.h' '*.sh' '*.py' '*.cmake' \
                 '*CMakeLists.txt' '*.h.in' '*.rc.in' .ci/run)
 else
-    files=$(find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' -o -name '*.sh' \
-                -o -name '*.py' -o -name '*.cmake' -o -name CMakeLists.txt -o -name '*.h.in' \
-                -o -name '*.rc.in' \) -print)
+    # Outside git (the package's copy of the tree): not what a build made, in
+    # build*/ or in debhelper's obj-*/.
+    files=$(find . \( -path './build*' -o -path './obj-*' \) -prune -o \( -name '*.cpp' \
+                -o -name '*.h' -o -name '*.sh' -o -name '*.py' -o -name '*.cmake' \
+                -o -name CMakeLists.txt -o -name '*.h.in' -o -name '*.rc.in' \) -print)
 fi
 missing=0
 for f in $files; do
