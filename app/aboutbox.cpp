@@ -18,45 +18,55 @@ AboutBox::AboutBox(Platform& platform, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(new Ui::AboutBox)
 {
     ui->setupUi(this);
+    controls_ = {.icon = ui->progicon,
+                 .productName = ui->Lbl_IconWorks,
+                 .acknowledgement = ui->Label2,
+                 .version = ui->Lbl_Version,
+                 .maker = ui->Label3,
+                 .copyright = ui->Lbl_Microsoft,
+                 .contact = ui->Label1,
+                 .close = ui->closeButton};
     keepLayoutFont(*this);
-    ui->progicon->setPixmap(iconPicture(32));
+    controls_.icon->setPixmap(iconPicture(32));
     setTextColour(*this, Qt::white);
-    setFonts({ui->Lbl_IconWorks}, captionFont(27.75));
-    setFonts({ui->Label2}, captionFont(9));
-    setFonts({ui->Lbl_Version}, captionFont(12));
-    setFonts({ui->Label3, ui->Lbl_Microsoft, ui->Label1}, captionFont(9.75));
+    setFonts({controls_.productName}, captionFont(27.75));
+    setFonts({controls_.acknowledgement}, captionFont(9));
+    setFonts({controls_.version}, captionFont(12));
+    setFonts({controls_.maker, controls_.copyright, controls_.contact}, captionFont(9.75));
     background_ = picture(QStringLiteral(":/images/background.png"));
     setFixedSize(size());
     // Every label takes its own clicks, so none falls through to the window's.
-    for (QWidget* w : {static_cast<QWidget*>(ui->progicon), static_cast<QWidget*>(ui->Label3),
-                       static_cast<QWidget*>(ui->Lbl_IconWorks), static_cast<QWidget*>(ui->Label2),
-                       static_cast<QWidget*>(ui->Lbl_Version),
-                       static_cast<QWidget*>(ui->Lbl_Microsoft), static_cast<QWidget*>(ui->Label1)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(controls_.icon), static_cast<QWidget*>(controls_.maker),
+          static_cast<QWidget*>(controls_.productName),
+          static_cast<QWidget*>(controls_.acknowledgement),
+          static_cast<QWidget*>(controls_.version), static_cast<QWidget*>(controls_.copyright),
+          static_cast<QWidget*>(controls_.contact)})
         w->installEventFilter(this);
-    closingLabels_ = {ui->Lbl_IconWorks, ui->Label2, ui->Lbl_Version, ui->Lbl_Microsoft,
-                      ui->Label1};
+    closingLabels_ = {controls_.productName, controls_.acknowledgement, controls_.version,
+                      controls_.copyright, controls_.contact};
     // No title bar shows a name, and nothing here takes the keyboard: name the
     // window, and let Tab walk its texts so a screen reader reaches each one.
     setAccessibleName(tr("About Cirranox"));
     setAccessibleDescription(tr("Press Escape to close."));
-    for (QLabel* label : {ui->Lbl_IconWorks, ui->Label2, ui->Lbl_Version, ui->Label3,
-                          ui->Lbl_Microsoft, ui->Label1})
+    for (QLabel* label : {controls_.productName, controls_.acknowledgement, controls_.version,
+                          controls_.maker, controls_.copyright, controls_.contact})
         if (!label->text().trimmed().isEmpty())
             label->setFocusPolicy(Qt::TabFocus);
     // A window without a title bar needs a visible way out: a button in the
     // picture's own white over a veil of its night blue, so the sky shows
     // through and no star crowds the caption.
-    ui->closeButton->setStyleSheet(QStringLiteral(
+    controls_.close->setStyleSheet(QStringLiteral(
         "QPushButton { color: white; font-weight: bold; background-color: rgba(8, 20, 52, 170);"
         " border: 1px solid rgba(255, 255, 255, 170); border-radius: 3px; }"
         "QPushButton:hover, QPushButton:focus { background-color: rgba(40, 60, 110, 200);"
         " border-color: white; }"
         "QPushButton:pressed { background-color: rgba(70, 90, 140, 220); }"));
-    connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(controls_.close, &QPushButton::clicked, this, &QDialog::close);
     // A reader's summary of the window on opening leaves out texts of fewer
     // than three words; the version says whose it is.
-    ui->Lbl_Version->setAccessibleName(
-        tr("%1 %2").arg(ui->Lbl_IconWorks->text(), ui->Lbl_Version->text().trimmed()));
+    controls_.version->setAccessibleName(
+        tr("%1 %2").arg(controls_.productName->text(), controls_.version->text().trimmed()));
     move(centredPosition(platform.screenSizeTwips(), frameGeometry().size()));
 }
 

@@ -10,6 +10,9 @@
 
 #include <memory>
 
+class QLabel;
+class QPushButton;
+
 namespace Ui {
 class AboutBox;
 }
@@ -32,6 +35,18 @@ protected:
 
 private:
     std::unique_ptr<Ui::AboutBox> ui;
+    // The controls by role, filled once after setupUi; beside each, its object name.
+    struct Controls
+    {
+        QLabel* icon = nullptr;            // progicon
+        QLabel* productName = nullptr;     // Lbl_IconWorks
+        QLabel* acknowledgement = nullptr; // Label2
+        QLabel* version = nullptr;         // Lbl_Version
+        QLabel* maker = nullptr;           // Label3
+        QLabel* copyright = nullptr;       // Lbl_Microsoft: the authorship notice
+        QLabel* contact = nullptr;         // Label1
+        QPushButton* close = nullptr;      // closeButton
+    } controls_;
     QPixmap background_;
     // The labels a click on which closes the window, as the window itself does.
     QList<const QWidget*> closingLabels_;

@@ -9,6 +9,8 @@
 #include "refusal.h"
 #include "style.h"
 
+#include "panels/conversionpanel.h"
+
 #include "platform/platform.h"
 
 #include <QAbstractButton>
@@ -32,40 +34,6 @@ const QString kNoKindMessage =
     QStringLiteral("Nothing was converted: first choose a conversion on the Temperature, "
                    "Atmospheric, Precipitation or Wind tab.");
 
-// The option button of each kind, by its name on the panels.
-struct OptionButton
-{
-    const char* name;
-    Conversion kind;
-};
-
-using C = Conversion;
-constexpr OptionButton kOptionButtons[] = {
-    {"fc", C::FahrenheitToCelsius},
-    {"cf", C::CelsiusToFahrenheit},
-    {"fk", C::FahrenheitToKelvin},
-    {"kf", C::KelvinToFahrenheit},
-    {"kc", C::KelvinToCelsius},
-    {"ck", C::CelsiusToKelvin},
-    {"mphkts", C::MphToKnots},
-    {"ktsmph", C::KnotsToMph},
-    {"mphkmh", C::MphToKmh},
-    {"kmhmph", C::KmhToMph},
-    {"mphms", C::MphToMs},
-    {"ktsms", C::KnotsToMs},
-    {"msmph", C::MsToMph},
-    {"direc", C::DegreesToDirection},
-    {"incm", C::InchesToCm},
-    {"cmin", C::CmToInches},
-    {"inmm", C::InchesToMm},
-    {"mmin", C::MmToInches},
-    {"mbin", C::MbToInHg},
-    {"inmb", C::InHgToMb},
-    {"mmPa", C::MbToPa},
-    {"Pamm", C::PaToMb},
-};
-static_assert(std::size(kOptionButtons) == kConversionKindCount);
-
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -77,36 +45,40 @@ ConvertFrame::ConvertFrame(QWidget* parent)
     : QGroupBox(parent), ui(new Ui::ConvertFrame), options_(new QButtonGroup(this))
 {
     ui->setupUi(this);
-    setFonts({ui->Label11, ui->inunit, ui->Label10, ui->outunit}, captionFont(9.75));
+    controls_ = {.inputCaption = ui->Label11,
+                 .input = ui->inp,
+                 .inputUnit = ui->inunit,
+                 .outputCaption = ui->Label10,
+                 .output = ui->outp,
+                 .outputUnit = ui->outunit,
+                 .convert = ui->Command2,
+                 .reset = ui->Command3};
+    setFonts({controls_.inputCaption, controls_.inputUnit, controls_.outputCaption,
+              controls_.outputUnit},
+             captionFont(9.75));
     // The result's bold dialog face, in Arial as every other caption.
-    setFonts({ui->outp}, captionFont(8.25));
+    setFonts({controls_.output}, captionFont(8.25));
     colourOutput();
     setTitle(QString());
-    ui->Label11->setBuddy(ui->inp);
-    ui->Label10->setBuddy(ui->outp);
+    controls_.inputCaption->setBuddy(controls_.input);
+    controls_.outputCaption->setBuddy(controls_.output);
     // Results only: still a Tab stop, its text still selectable and readable.
-    ui->outp->setReadOnly(true);
-    makeCopyable(ui->outp, ui->outunit);
-    connect(ui->Command2, &QPushButton::clicked, this, &ConvertFrame::convert);
-    connect(ui->Command3, &QPushButton::clicked, this, &ConvertFrame::reset);
-    connect(ui->inp, &QLineEdit::returnPressed, this, &ConvertFrame::convert);
+    controls_.output->setReadOnly(true);
+    makeCopyable(controls_.output, controls_.outputUnit);
+    connect(controls_.convert, &QPushButton::clicked, this, &ConvertFrame::convert);
+    connect(controls_.reset, &QPushButton::clicked, this, &ConvertFrame::reset);
+    connect(controls_.input, &QLineEdit::returnPressed, this, &ConvertFrame::convert);
 }
 
 ConvertFrame::~ConvertFrame() = default;
 
-void ConvertFrame::attach(Platform& platform, const QList<QWidget*>& conversionPanels)
+void ConvertFrame::takeOptions(const QList<ConversionPanel*>& conversionPanels)
 {
-    platform_ = &platform;
-    for (const OptionButton& entry : kOptionButtons) {
-        const QString name = QString::fromLatin1(entry.name);
-        QRadioButton* option = nullptr;
-        for (QWidget* panel : conversionPanels)
-            if ((option = panel->findChild<QRadioButton*>(name)))
-                break;
-        Q_ASSERT_X(option, "ConvertFrame::attach", qPrintable(name));
-        options_->addButton(option, int(entry.kind));
-        option->installEventFilter(this);
-    }
+    for (const ConversionPanel* panel : conversionPanels)
+        for (const ConversionPanel::Option& option : panel->options()) {
+            options_->addButton(option.button, int(option.kind));
+            option.button->installEventFilter(this);
+        }
 }
 
 bool ConvertFrame::eventFilter(QObject* watched, QEvent* event)
@@ -208,18 +180,18 @@ void ConvertFrame::colourOutput()
         ground = blend(frame.color(QPalette::Base), frame.color(QPalette::Text), 0.2);
         text = readableOn(frame.color(QPalette::Text), ground);
     }
-    QPalette palette = ui->outp->palette();
+    QPalette palette = controls_.output->palette();
     palette.setColor(QPalette::Base, ground);
     palette.setColor(QPalette::Text, text);
-    ui->outp->setPalette(palette);
+    controls_.output->setPalette(palette);
 }
 
 void ConvertFrame::convert()
 {
-    const QString text = ui->inp->text();
+    const QString text = controls_.input->text();
     if (text.isEmpty()) {
         clearAnswer();
-        refuse(platform(), this, ui->inp, kEmptyMessage);
+        refuse(platform(), this, controls_.input, kEmptyMessage);
         return;
     }
     // The box takes a number in the chosen kind's input unit, so an answer
@@ -232,12 +204,12 @@ void ConvertFrame::convert()
     const std::optional<double> x = reading.value;
     if (reading.problem == NumberReading::Problem::NotANumber) {
         clearAnswer();
-        refuse(platform(), this, ui->inp, kInvalidMessage);
+        refuse(platform(), this, controls_.input, kInvalidMessage);
         return;
     }
     if (reading.problem == NumberReading::Problem::OtherDecimalSeparator) {
         clearAnswer();
-        refuse(platform(), this, ui->inp,
+        refuse(platform(), this, controls_.input,
                kInvalidMessage + u' ' + decimalSeparatorHint(platform().locale()));
         return;
     }
@@ -248,7 +220,7 @@ void ConvertFrame::convert()
     }
     if (!x) {
         clearAnswer();
-        refuse(platform(), this, ui->inp,
+        refuse(platform(), this, controls_.input,
                numberProblemMessage(reading, tr("value"), platform().locale()));
         return;
     }
@@ -258,25 +230,25 @@ void ConvertFrame::convert()
     const ConversionResult result = cirranox::convert(kind.id, *x);
     switch (result.status) {
     case S::Number:
-        ui->outp->setText(platform().format(result.value, kind.pattern));
+        controls_.output->setText(platform().format(result.value, kind.pattern));
         showConversion(kind);
         break;
     case S::CompassPoint:
-        ui->outp->setText(fromUtf8(result.point));
+        controls_.output->setText(fromUtf8(result.point));
         showConversion(kind);
         break;
     case S::NoCompassPoint:
         clearAnswer();
-        refuse(platform(), this, ui->inp, kBearingMessage);
+        refuse(platform(), this, controls_.input, kBearingMessage);
         break;
     case S::TooLarge:
         clearAnswer();
-        refuse(platform(), this, ui->inp, kTooLargeMessage);
+        refuse(platform(), this, controls_.input, kTooLargeMessage);
         break;
     case S::BelowFloor: {
         const InputFloor floor = *inputFloor(kind.id);
         clearAnswer();
-        refuse(platform(), this, ui->inp,
+        refuse(platform(), this, controls_.input,
                tr("The %1 cannot be below %2, %3 %4.")
                    .arg(fromUtf8(floor.quantity), fromUtf8(floor.name),
                         formatNumberBrief(floor.value, NumberPattern::TwoDecimals,
@@ -289,14 +261,16 @@ void ConvertFrame::convert()
 
 void ConvertFrame::showConversion(const ConversionKind& kind)
 {
-    showText(ui->inunit, fromUtf8(kind.inputUnit));
-    showText(ui->outunit, fromUtf8(kind.outputUnit));
+    showText(controls_.inputUnit, fromUtf8(kind.inputUnit));
+    showText(controls_.outputUnit, fromUtf8(kind.outputUnit));
     // As the calculator boxes give theirs, the Input gives its unit.
-    ui->inp->setAccessibleDescription(ui->inunit->text());
+    controls_.input->setAccessibleDescription(controls_.inputUnit->text());
     // The kind may have been chosen on another tab; say which one ran.
     const QString to = kind.outputUnit.empty() ? tr("compass point") : fromUtf8(kind.outputUnit);
-    ui->outp->setAccessibleDescription(tr("%1 to %2").arg(fromUtf8(kind.inputUnit), to));
-    announce(ui->outp, tr("Output: %1 %2").arg(ui->outp->text(), ui->outunit->text()).trimmed());
+    controls_.output->setAccessibleDescription(tr("%1 to %2").arg(fromUtf8(kind.inputUnit), to));
+    announce(
+        controls_.output,
+        tr("Output: %1 %2").arg(controls_.output->text(), controls_.outputUnit->text()).trimmed());
 }
 
 void ConvertFrame::reset()
@@ -307,18 +281,18 @@ void ConvertFrame::reset()
 void ConvertFrame::clear()
 {
     // On every change of tab: a reader would hear "selection deleted".
-    emptyQuietly(ui->inp);
+    emptyQuietly(controls_.input);
     clearAnswer();
 }
 
 void ConvertFrame::clearAnswer()
 {
-    emptyQuietly(ui->outp);
-    for (QLineEdit* box : {ui->inp, ui->outp})
+    emptyQuietly(controls_.output);
+    for (QLineEdit* box : {controls_.input, controls_.output})
         if (!box->accessibleDescription().isEmpty())
             box->setAccessibleDescription(QString());
-    showText(ui->inunit, QString());
-    showText(ui->outunit, QString());
+    showText(controls_.inputUnit, QString());
+    showText(controls_.outputUnit, QString());
 }
 
 } // namespace cirranox

@@ -13,12 +13,17 @@
 class QAbstractButton;
 class QButtonGroup;
 
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
 namespace Ui {
 class ConvertFrame;
 }
 
 namespace cirranox {
 
+class ConversionPanel;
 class Platform;
 
 class ConvertFrame : public QGroupBox
@@ -28,9 +33,10 @@ public:
     explicit ConvertFrame(QWidget* parent = nullptr);
     ~ConvertFrame() override;
 
-    // Connects the frame to the services and to the panels holding the
-    // conversion option buttons.
-    void attach(Platform& platform, const QList<QWidget*>& conversionPanels);
+    // One selection among the options of the four conversion panels.
+    void takeOptions(const QList<ConversionPanel*>& conversionPanels);
+    // Gives the frame its services, at the main window's load.
+    void attach(Platform& platform) { platform_ = &platform; }
 
     // Empties the input, the output and both unit labels, in that order.
     void clear();
@@ -61,6 +67,18 @@ private:
     void colourOutput();
 
     std::unique_ptr<Ui::ConvertFrame> ui;
+    // The controls by role, filled once after setupUi; beside each, its object name.
+    struct Controls
+    {
+        QLabel* inputCaption = nullptr;  // Label11
+        QLineEdit* input = nullptr;      // inp
+        QLabel* inputUnit = nullptr;     // inunit
+        QLabel* outputCaption = nullptr; // Label10
+        QLineEdit* output = nullptr;     // outp
+        QLabel* outputUnit = nullptr;    // outunit
+        QPushButton* convert = nullptr;  // Command2
+        QPushButton* reset = nullptr;    // Command3
+    } controls_;
     Platform* platform_ = nullptr;
     // The 22 option buttons of the four panels, one selection among them; each
     // button's id is its Conversion.

@@ -10,6 +10,7 @@
 #include "convertframe.h"
 #include "maximiseguard.h"
 #include "optionsdialog.h"
+#include "panels/conversionpanel.h"
 #include "panels/heatindexpanel.h"
 #include "panels/windchillpanel.h"
 #include "pasteguard.h"
@@ -77,6 +78,15 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     : QMainWindow(parent), platform_(platform), ui(new Ui::MainForm)
 {
     ui->setupUi(this);
+    panels_ = {ui->tabstrips_1, ui->tabstrips_2, ui->tabstrips_3, ui->tabstrips_4,
+               ui->tabstrips_5, ui->tabstrips_6, ui->tabstrips_7, ui->tabstrips_8,
+               ui->tabstrips_9, ui->tabstrips_10};
+    panels_.temperature->setUp(ConversionTab::Temperature);
+    panels_.pressure->setUp(ConversionTab::Pressure);
+    panels_.precipitation->setUp(ConversionTab::Precipitation);
+    panels_.wind->setUp(ConversionTab::Wind);
+    ui->frame1_1->takeOptions(
+        {panels_.temperature, panels_.pressure, panels_.precipitation, panels_.wind});
     // The grid is laid out for one size per tab, so the frame offers neither
     // a maximise button nor a border to drag: the size is fixed (applyHeight),
     // and a thin border where the desktop draws one for fixed windows.
@@ -90,7 +100,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     for (const TabEntry& tab : kTabs)
         ui->tabs->addTab(QString::fromLatin1(tab.caption), QString::fromLatin1(tab.toolTip));
     // The panels cover the strip below its header band.
-    ui->tabs->setHeaderLimit(ui->tabstrips_1->y() - ui->tabs->y());
+    ui->tabs->setHeaderLimit(panels_.temperature->y() - ui->tabs->y());
     buildMenus();
     wireCharts();
     orderTabChain();
@@ -193,9 +203,10 @@ void MainWindow::buildMenus()
 
 Panel* MainWindow::panel(int index) const
 {
-    Panel* panels[kPanelCount] = {
-        ui->tabstrips_1, ui->tabstrips_2, ui->tabstrips_3, ui->tabstrips_4, ui->tabstrips_5,
-        ui->tabstrips_6, ui->tabstrips_7, ui->tabstrips_8, ui->tabstrips_9, ui->tabstrips_10};
+    Panel* panels[kPanelCount] = {panels_.temperature, panels_.pressure,  panels_.precipitation,
+                                  panels_.wind,        panels_.windChill, panels_.heatIndex,
+                                  panels_.zoneClock,   panels_.humidity,  panels_.moisture,
+                                  panels_.severe};
     return index >= 1 && index <= kPanelCount ? panels[index - 1] : nullptr;
 }
 
@@ -225,8 +236,8 @@ void MainWindow::load()
 
     for (int i = 1; i <= kPanelCount; ++i)
         panel(i)->attach(platform_);
-    ui->tabstrips_7->pickStoredZone(stored.zone);
-    ui->frame1_1->attach(platform_, {panel(1), panel(2), panel(3), panel(4)});
+    panels_.zoneClock->pickStoredZone(stored.zone);
+    ui->frame1_1->attach(platform_);
 
     const QPoint designed(twipsToPixels(kDefaultLeftTwips), twipsToPixels(kDefaultTopTwips));
     QPoint position = designed;
@@ -411,17 +422,19 @@ void MainWindow::showTropical()
 void MainWindow::showChart(ChartKind kind)
 {
     if (kind == ChartKind::WindChill)
-        ReferenceWindow::showChart(kind, ui->tabstrips_5->units(), ui->tabstrips_5->chartReading(),
-                                   platform_.locale(), platform_, this);
+        ReferenceWindow::showChart(kind, panels_.windChill->units(),
+                                   panels_.windChill->chartReading(), platform_.locale(), platform_,
+                                   this);
     else
-        ReferenceWindow::showChart(kind, ui->tabstrips_6->units(), ui->tabstrips_6->chartReading(),
-                                   platform_.locale(), platform_, this);
+        ReferenceWindow::showChart(kind, panels_.heatIndex->units(),
+                                   panels_.heatIndex->chartReading(), platform_.locale(), platform_,
+                                   this);
 }
 
 void MainWindow::wireCharts()
 {
     for (Panel* panel :
-         {static_cast<Panel*>(ui->tabstrips_5), static_cast<Panel*>(ui->tabstrips_6)}) {
+         {static_cast<Panel*>(panels_.windChill), static_cast<Panel*>(panels_.heatIndex)}) {
         connect(panel, &Panel::answered, this, [this](const ChartReading& reading) {
             ReferenceWindow::followAnswer(reading, platform_.locale(), this);
         });

@@ -28,6 +28,13 @@ namespace cirranox {
 
 class Platform;
 class Panel;
+class ConversionPanel;
+class WindChillPanel;
+class HeatIndexPanel;
+class ZoneClockPanel;
+class HumidityPanel;
+class MoisturePanel;
+class SeverePanel;
 class TabStrip;
 class ConvertFrame;
 
@@ -45,6 +52,21 @@ struct MainMenu
     QAction* referenceHeatIndexChart = nullptr; // mnuHeatIndexChart
     QMenu* help = nullptr;                      // mnuHelp
     QAction* helpAbout = nullptr;               // About
+};
+
+// The ten panels by what they show, in their order on the strip.
+struct MainPanels
+{
+    ConversionPanel* temperature = nullptr;   // tabstrips_1
+    ConversionPanel* pressure = nullptr;      // tabstrips_2
+    ConversionPanel* precipitation = nullptr; // tabstrips_3
+    ConversionPanel* wind = nullptr;          // tabstrips_4
+    WindChillPanel* windChill = nullptr;      // tabstrips_5
+    HeatIndexPanel* heatIndex = nullptr;      // tabstrips_6
+    ZoneClockPanel* zoneClock = nullptr;      // tabstrips_7
+    HumidityPanel* humidity = nullptr;        // tabstrips_8
+    MoisturePanel* moisture = nullptr;        // tabstrips_9
+    SeverePanel* severe = nullptr;            // tabstrips_10
 };
 
 class MainWindow : public QMainWindow
@@ -113,6 +135,7 @@ private:
     Platform& platform_;
     std::unique_ptr<Ui::MainForm> ui;
     MainMenu menu_;
+    MainPanels panels_;
     QPoint normalPosition_;
     QPointer<QWidget> lastFocus_;
     int fixedHeight_ = 0; // the height the front tab wants

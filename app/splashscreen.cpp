@@ -24,15 +24,20 @@ SplashScreen::SplashScreen(Platform& platform, std::function<QWidget*()> loadMai
       loadMain_(std::move(loadMain)), ui(new Ui::SplashScreen)
 {
     ui->setupUi(this);
+    controls_ = {.icon = ui->Image3,
+                 .productName = ui->Label5,
+                 .version = ui->Label7,
+                 .maker = ui->Label8,
+                 .copyright = ui->Label9};
     keepLayoutFont(*this);
-    ui->Image3->setPixmap(iconPicture(64));
+    controls_.icon->setPixmap(iconPicture(64));
     setWindowIcon(noIcon());
     setTextColour(*this, Qt::white);
-    setFonts({ui->Label5}, captionFont(30));
+    setFonts({controls_.productName}, captionFont(30));
     QFont motto = captionFont(14.25);
     motto.setItalic(true);
-    setFonts({ui->Label7}, motto);
-    setFonts({ui->Label8, ui->Label9}, captionFont(12));
+    setFonts({controls_.version}, motto);
+    setFonts({controls_.maker, controls_.copyright}, captionFont(12));
     background_ = picture(QStringLiteral(":/images/background.png"));
     setFixedSize(size());
     setAttribute(Qt::WA_DeleteOnClose);

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
+
 namespace Ui {
 class SplashScreen;
 }
@@ -47,6 +49,15 @@ private:
     Platform& platform_;
     std::function<QWidget*()> loadMain_;
     std::unique_ptr<Ui::SplashScreen> ui;
+    // The controls by role, filled once after setupUi; beside each, its object name.
+    struct Controls
+    {
+        QLabel* icon = nullptr;        // Image3
+        QLabel* productName = nullptr; // Label5
+        QLabel* version = nullptr;     // Label7
+        QLabel* maker = nullptr;       // Label8
+        QLabel* copyright = nullptr;   // Label9: the authorship notice
+    } controls_;
     QPixmap background_;
     QTimer timer1_;
     QTimer timer2_;

@@ -39,11 +39,16 @@ SCREEN = "1024x768x24"
 
 def tab_names():
     """The tab strip's captions in their order, from the one table the main
-    window builds its tabs from."""
+    window builds its tabs from (each entry a caption and a tooltip, bare or
+    marked for translation)."""
     with open(os.path.join(SOURCE, "app", "mainwindow.cpp"), encoding="utf-8") as f:
         text = f.read()
     table = re.search(r"kTabs\[[^\]]*\]\s*=\s*\{(.*?)\n\};", text, re.S)
-    names = re.findall(r'\{"([^"]+)",\s*"[^"]*"\}', table.group(1)) if table else []
+    names = []
+    for entry in re.findall(r"\{([^{}]*)\}", table.group(1) if table else ""):
+        texts = re.findall(r'"([^"]*)"', entry)
+        # QT_TRANSLATE_NOOP("context", "caption") puts the context first.
+        names.append(texts[1] if "TRANSLATE_NOOP" in entry else texts[0])
     if not names:
         raise SystemExit("no tab table (kTabs) in app/mainwindow.cpp")
     return names

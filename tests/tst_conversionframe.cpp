@@ -4,6 +4,7 @@
 
 #include "app/convertframe.h"
 #include "app/mainwindow.h"
+#include "app/panels/conversionpanel.h"
 #include "app/panels/panel.h"
 #include "app/pasteguard.h"
 #include "app/style.h"
@@ -29,10 +30,16 @@ using namespace cirranox::test;
 
 namespace {
 
-const QStringList kOptionNames = {"fc",    "cf",    "fk",     "ck",     "kf",     "kc",
-                                  "mbin",  "inmb",  "mmPa",   "Pamm",   "incm",   "cmin",
-                                  "inmm",  "mmin",  "mphkts", "ktsmph", "mphkmh", "kmhmph",
-                                  "direc", "mphms", "ktsms",  "msmph"};
+// The conversion tab (1 to 4) whose panel holds the option named `name`; 0 for none.
+int tabOf(const QString& name)
+{
+    for (int tab = 1; tab <= kConversionTabCount; ++tab)
+        for (const ConversionOptionLayout& option :
+             conversionPanelLayout(ConversionTab(tab - 1)).options)
+            if (name == QLatin1String(option.name))
+                return tab;
+    return 0;
+}
 
 struct Window
 {
@@ -56,9 +63,10 @@ struct Window
     QStringList selected()
     {
         QStringList on;
-        for (const QString& name : kOptionNames)
-            if (QRadioButton* b = option(name); b && b->isChecked())
-                on << name;
+        for (int tab = 1; tab <= kConversionTabCount; ++tab)
+            for (QRadioButton* b : w.panel(tab)->findChildren<QRadioButton*>())
+                if (b->isChecked())
+                    on << b->objectName();
         return on;
     }
     void showTab(int tab)
@@ -660,10 +668,8 @@ void TestConversionFrame::answerPastesBack()
     Window win;
     win.platform.fakeLocale = locale;
     QVERIFY(win.ready());
-    const int tab = kOptionNames.indexOf(there) < 6    ? 1
-                    : kOptionNames.indexOf(there) < 10 ? 2
-                    : kOptionNames.indexOf(there) < 14 ? 3
-                                                       : 4;
+    const int tab = tabOf(there);
+    QVERIFY2(tab > 0, qPrintable(there));
     win.pick(tab, there);
     win.convert(input);
     // Copied as the user copies it, with its unit, and pasted with Ctrl+V.

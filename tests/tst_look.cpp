@@ -8,6 +8,7 @@
 #include "app/panels/panel.h"
 #include "app/referencewindow.h"
 #include "app/splashscreen.h"
+#include "app/tabstrip.h"
 #include "numbers/geometry.h"
 #include "platform/qtplatform.h"
 
@@ -49,10 +50,11 @@ private Q_SLOTS:
 void TestLook::messageLooksTheSameOnEveryPanel_data()
 {
     QTest::addColumn<int>("tab");
-    const char* tabs[] = {"Temperature", "Atmospheric", "Precipitation", "Wind",     "Wind Chill",
-                          "Heat Index",  "Time",        "Humidity",      "Moisture", "Severe"};
+    // Each row named for its tab, as the strip shows it.
+    FakePlatform fake;
+    const MainWindow w(fake);
     for (int i = 0; i < MainWindow::kPanelCount; ++i)
-        QTest::newRow(tabs[i]) << i + 1;
+        QTest::newRow(qPrintable(w.tabs()->tabText(i))) << i + 1;
 }
 
 void TestLook::messageLooksTheSameOnEveryPanel()

@@ -16,37 +16,55 @@ namespace cirranox {
 HeatIndexPanel::HeatIndexPanel(QWidget* parent) : Panel(parent), ui(new Ui::HeatIndexPanel)
 {
     ui->setupUi(this);
-    setFonts({ui->Label6, ui->Label7, ui->tempunit, ui->Label1, ui->outf, ui->Label8, ui->outc,
-              ui->Label9},
+    controls_ = {.humidityCaption = ui->Label6,
+                 .humidity = ui->RH,
+                 .humidityUnit = ui->Label5,
+                 .temperatureCaption = ui->Label7,
+                 .temperature = ui->temp,
+                 .temperatureUnit = ui->tempunit,
+                 .resultCaption = ui->Label1,
+                 .riskMarkF = ui->optf,
+                 .heatIndexF = ui->outf,
+                 .unitF = ui->Label8,
+                 .riskMarkC = ui->optc,
+                 .heatIndexC = ui->outc,
+                 .unitC = ui->Label9,
+                 .fahrenheit = ui->FahrenheitOption,
+                 .celsius = ui->CelsiusOption,
+                 .calculate = ui->Command7,
+                 .reset = ui->Command8};
+    setFonts({controls_.humidityCaption, controls_.temperatureCaption, controls_.temperatureUnit,
+              controls_.resultCaption, controls_.heatIndexF, controls_.unitF, controls_.heatIndexC,
+              controls_.unitC},
              captionFont(9.75));
-    setFonts({ui->Label5}, captionFont(11.25));
-    setFonts({ui->FahrenheitOption, ui->CelsiusOption}, captionFont(9));
+    setFonts({controls_.humidityUnit}, captionFont(11.25));
+    setFonts({controls_.fahrenheit, controls_.celsius}, captionFont(9));
     // These start as one space, a text uic would drop.
-    ui->optf->setText(QStringLiteral(" "));
-    ui->optc->setText(QStringLiteral(" "));
-    keepColour({ui->optf, ui->optc}, kMarkBlue);
-    ui->Label6->setBuddy(ui->RH);
-    ui->Label7->setBuddy(ui->temp);
-    showUnit(ui->Label5, ui->RH, ui->Label5->text());
+    controls_.riskMarkF->setText(QStringLiteral(" "));
+    controls_.riskMarkC->setText(QStringLiteral(" "));
+    keepColour({controls_.riskMarkF, controls_.riskMarkC}, kMarkBlue);
+    controls_.humidityCaption->setBuddy(controls_.humidity);
+    controls_.temperatureCaption->setBuddy(controls_.temperature);
+    showUnit(controls_.humidityUnit, controls_.humidity, controls_.humidityUnit->text());
     // "Heat Index:" captions both rows.
-    readAsValue(ui->outf, ui->Label1, ui->optf);
-    readAsValue(ui->outc, ui->Label1, ui->optc);
-    makeCopyable(ui->outf, ui->Label8);
-    makeCopyable(ui->outc, ui->Label9);
-    offerChart({ui->outf, ui->outc});
+    readAsValue(controls_.heatIndexF, controls_.resultCaption, controls_.riskMarkF);
+    readAsValue(controls_.heatIndexC, controls_.resultCaption, controls_.riskMarkC);
+    makeCopyable(controls_.heatIndexF, controls_.unitF);
+    makeCopyable(controls_.heatIndexC, controls_.unitC);
+    offerChart({controls_.heatIndexF, controls_.heatIndexC});
 
-    whenChosen(ui->FahrenheitOption, [this] { showFahrenheit(); });
-    whenChosen(ui->CelsiusOption, [this] { showCelsius(); });
-    connect(ui->Command7, &QPushButton::clicked, this, &HeatIndexPanel::calculate);
-    connect(ui->Command8, &QPushButton::clicked, this, &HeatIndexPanel::reset);
-    enterPresses(ui->Command7);
+    whenChosen(controls_.fahrenheit, [this] { showFahrenheit(); });
+    whenChosen(controls_.celsius, [this] { showCelsius(); });
+    connect(controls_.calculate, &QPushButton::clicked, this, &HeatIndexPanel::calculate);
+    connect(controls_.reset, &QPushButton::clicked, this, &HeatIndexPanel::reset);
+    enterPresses(controls_.calculate);
 }
 
 HeatIndexPanel::~HeatIndexPanel() = default;
 
 Units HeatIndexPanel::units() const
 {
-    return ui->CelsiusOption->isChecked() ? Units::Metric : Units::Imperial;
+    return controls_.celsius->isChecked() ? Units::Metric : Units::Imperial;
 }
 
 void HeatIndexPanel::setRisk(QLabel* marker, const HeatRisk* risk)
@@ -61,37 +79,37 @@ void HeatIndexPanel::setRisk(QLabel* marker, const HeatRisk* risk)
 
 void HeatIndexPanel::showFahrenheit()
 {
-    showValue(ui->outc, QString());
-    showValue(ui->outf, QString());
-    setRisk(ui->optc, nullptr);
-    setRisk(ui->optf, nullptr);
-    showUnit(ui->tempunit, ui->temp, unitText(Scale::Fahrenheit));
+    showValue(controls_.heatIndexC, QString());
+    showValue(controls_.heatIndexF, QString());
+    setRisk(controls_.riskMarkC, nullptr);
+    setRisk(controls_.riskMarkF, nullptr);
+    showUnit(controls_.temperatureUnit, controls_.temperature, unitText(Scale::Fahrenheit));
     setChartReading(std::nullopt);
 }
 
 void HeatIndexPanel::showCelsius()
 {
-    showValue(ui->outf, QString());
-    showValue(ui->outc, QString());
-    setRisk(ui->optf, nullptr);
-    setRisk(ui->optc, nullptr);
-    showUnit(ui->tempunit, ui->temp, unitText(Scale::Celsius));
+    showValue(controls_.heatIndexF, QString());
+    showValue(controls_.heatIndexC, QString());
+    setRisk(controls_.riskMarkF, nullptr);
+    setRisk(controls_.riskMarkC, nullptr);
+    showUnit(controls_.temperatureUnit, controls_.temperature, unitText(Scale::Celsius));
     setChartReading(std::nullopt);
 }
 
 void HeatIndexPanel::reset()
 {
-    ui->RH->setText(QString());
-    ui->temp->setText(QString());
+    controls_.humidity->setText(QString());
+    controls_.temperature->setText(QString());
     clearResults();
 }
 
 void HeatIndexPanel::clearResults()
 {
-    showValue(ui->outf, QString());
-    showValue(ui->outc, QString());
-    setRisk(ui->optf, nullptr);
-    setRisk(ui->optc, nullptr);
+    showValue(controls_.heatIndexF, QString());
+    showValue(controls_.heatIndexC, QString());
+    setRisk(controls_.riskMarkF, nullptr);
+    setRisk(controls_.riskMarkC, nullptr);
     setChartReading(std::nullopt);
 }
 
@@ -100,14 +118,14 @@ void HeatIndexPanel::calculate()
     // A refused calculation leaves no answer, and no risk mark, beside inputs
     // they do not belong to.
     clearResults();
-    const auto humidity = reading(ui->RH, tr("relative humidity"));
+    const auto humidity = reading(controls_.humidity, tr("relative humidity"));
     if (!humidity)
         return;
-    const auto temperature = reading(ui->temp, tr("temperature"));
+    const auto temperature = reading(controls_.temperature, tr("temperature"));
     if (!temperature)
         return;
 
-    const bool celsius = ui->CelsiusOption->isChecked();
+    const bool celsius = controls_.celsius->isChecked();
     const Units units = celsius ? Units::Metric : Units::Imperial;
     const HeatIndex hi =
         heatIndexF(celsius ? celsiusToFahrenheit(*temperature) : *temperature, *humidity);
@@ -116,13 +134,14 @@ void HeatIndexPanel::calculate()
         const Limits t = airTemperatureLimits(units);
         switch (hi.why()) {
         case HeatIndexWhy::HumidityOutOfRange:
-            refuse(ui->RH,
+            refuse(controls_.humidity,
                    tr("The relative humidity must be from %1 to %2 %.")
                        .arg(bound(heatindex::kMinHumidity), bound(heatindex::kMaxHumidity)));
             break;
         case HeatIndexWhy::TemperatureOutOfRange:
-            refuse(ui->temp, tr("The heat index is given only for temperatures from %1 to %2 %3.")
-                                 .arg(bound(t.min), bound(t.max), unit));
+            refuse(controls_.temperature,
+                   tr("The heat index is given only for temperatures from %1 to %2 %3.")
+                       .arg(bound(t.min), bound(t.max), unit));
             break;
         // Neither reading alone is wrong: the focus stays where it was.
         case HeatIndexWhy::BeyondChart:
@@ -137,20 +156,21 @@ void HeatIndexPanel::calculate()
     // The units stand in their own labels beside the two results; the mark
     // is read on the number as shown, and set first: both rows read it.
     const HeatRisk* risk = heatRisk(roundedAsShown(hi.value(), NumberPattern::OneDecimal));
-    setRisk(ui->optf, risk);
-    setRisk(ui->optc, risk);
-    showValue(ui->outf, platform().format(hi.value(), NumberPattern::OneDecimal), false);
-    showValue(ui->outc,
+    setRisk(controls_.riskMarkF, risk);
+    setRisk(controls_.riskMarkC, risk);
+    showValue(controls_.heatIndexF, platform().format(hi.value(), NumberPattern::OneDecimal),
+              false);
+    showValue(controls_.heatIndexC,
               platform().format(fahrenheitToCelsius(hi.value()), NumberPattern::OneDecimal), false);
     // One announcement for both rows, so the second does not cut off the first;
     // the level's advice, which sighted users find in the mark's tooltip,
     // comes once at the end and names the level itself.
     QStringList said;
-    for (const QLabel* row : {ui->outf, ui->outc})
+    for (const QLabel* row : {controls_.heatIndexF, controls_.heatIndexC})
         said << row->accessibleName() + QStringLiteral(": ") + row->text();
     if (risk)
         said << QString::fromUtf8(risk->advice);
-    announce(ui->outf, said.join(QStringLiteral("; ")));
+    announce(controls_.heatIndexF, said.join(QStringLiteral("; ")));
     setChartReading(ChartReading{ChartKind::HeatIndex, units, *temperature, *humidity});
 }
 

@@ -8,6 +8,10 @@
 
 class QLabel;
 
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
 namespace Ui {
 class HeatIndexPanel;
 }
@@ -44,6 +48,27 @@ private:
     static void setRisk(QLabel* marker, const HeatRisk* risk);
 
     std::unique_ptr<Ui::HeatIndexPanel> ui;
+    // The controls by role, filled once after setupUi; beside each, its object name.
+    struct Controls
+    {
+        QLabel* humidityCaption = nullptr;    // Label6
+        QLineEdit* humidity = nullptr;        // RH
+        QLabel* humidityUnit = nullptr;       // Label5: "%"
+        QLabel* temperatureCaption = nullptr; // Label7
+        QLineEdit* temperature = nullptr;     // temp
+        QLabel* temperatureUnit = nullptr;    // tempunit
+        QLabel* resultCaption = nullptr;      // Label1
+        QLabel* riskMarkF = nullptr;          // optf: a label, the °F row's risk mark
+        QLabel* heatIndexF = nullptr;         // outf
+        QLabel* unitF = nullptr;              // Label8
+        QLabel* riskMarkC = nullptr;          // optc: a label, the °C row's risk mark
+        QLabel* heatIndexC = nullptr;         // outc
+        QLabel* unitC = nullptr;              // Label9
+        QRadioButton* fahrenheit = nullptr;   // FahrenheitOption
+        QRadioButton* celsius = nullptr;      // CelsiusOption
+        QPushButton* calculate = nullptr;     // Command7
+        QPushButton* reset = nullptr;         // Command8
+    } controls_;
 };
 
 } // namespace cirranox

@@ -18,19 +18,31 @@ namespace cirranox {
 HumidityPanel::HumidityPanel(QWidget* parent) : Panel(parent), ui(new Ui::HumidityPanel)
 {
     ui->setupUi(this);
-    ui->Label20->setBuddy(ui->txtRHTemp);
-    ui->Label21->setBuddy(ui->txtRHDew);
-    readAsValue(ui->lblRH, ui->Label22);
-    makeCopyable(ui->lblRH);
+    controls_ = {.temperatureCaption = ui->Label20,
+                 .temperature = ui->txtRHTemp,
+                 .temperatureUnit = ui->lbltemp,
+                 .dewpointCaption = ui->Label21,
+                 .dewpoint = ui->txtRHDew,
+                 .dewpointUnit = ui->lbldew,
+                 .resultCaption = ui->Label22,
+                 .relativeHumidity = ui->lblRH,
+                 .fahrenheit = ui->optF1,
+                 .celsius = ui->optC1,
+                 .calculate = ui->ResetRH,
+                 .reset = ui->Command_RH};
+    controls_.temperatureCaption->setBuddy(controls_.temperature);
+    controls_.dewpointCaption->setBuddy(controls_.dewpoint);
+    readAsValue(controls_.relativeHumidity, controls_.resultCaption);
+    makeCopyable(controls_.relativeHumidity);
     for (QLabel* label : findChildren<QLabel*>())
         label->setFont(captionFont(9));
     for (QRadioButton* option : findChildren<QRadioButton*>())
         option->setFont(captionFont(9));
-    whenChosen(ui->optF1, [this] { showFahrenheit(); });
-    whenChosen(ui->optC1, [this] { showCelsius(); });
-    connect(ui->ResetRH, &QPushButton::clicked, this, &HumidityPanel::calculate);
-    connect(ui->Command_RH, &QPushButton::clicked, this, &HumidityPanel::reset);
-    enterPresses(ui->ResetRH);
+    whenChosen(controls_.fahrenheit, [this] { showFahrenheit(); });
+    whenChosen(controls_.celsius, [this] { showCelsius(); });
+    connect(controls_.calculate, &QPushButton::clicked, this, &HumidityPanel::calculate);
+    connect(controls_.reset, &QPushButton::clicked, this, &HumidityPanel::reset);
+    enterPresses(controls_.calculate);
 }
 
 HumidityPanel::~HumidityPanel() = default;
@@ -39,37 +51,37 @@ HumidityPanel::~HumidityPanel() = default;
 // them in the old one goes, as on the Wind Chill and Heat Index tabs.
 void HumidityPanel::showFahrenheit()
 {
-    showUnit(ui->lbltemp, ui->txtRHTemp, unitText(Scale::Fahrenheit));
-    showUnit(ui->lbldew, ui->txtRHDew, unitText(Scale::Fahrenheit));
-    showValue(ui->lblRH, QString());
+    showUnit(controls_.temperatureUnit, controls_.temperature, unitText(Scale::Fahrenheit));
+    showUnit(controls_.dewpointUnit, controls_.dewpoint, unitText(Scale::Fahrenheit));
+    showValue(controls_.relativeHumidity, QString());
 }
 
 void HumidityPanel::showCelsius()
 {
-    showUnit(ui->lbltemp, ui->txtRHTemp, unitText(Scale::Celsius));
-    showUnit(ui->lbldew, ui->txtRHDew, unitText(Scale::Celsius));
-    showValue(ui->lblRH, QString());
+    showUnit(controls_.temperatureUnit, controls_.temperature, unitText(Scale::Celsius));
+    showUnit(controls_.dewpointUnit, controls_.dewpoint, unitText(Scale::Celsius));
+    showValue(controls_.relativeHumidity, QString());
 }
 
 void HumidityPanel::reset()
 {
-    ui->txtRHTemp->setText(QString());
-    ui->txtRHDew->setText(QString());
-    showValue(ui->lblRH, QString());
+    controls_.temperature->setText(QString());
+    controls_.dewpoint->setText(QString());
+    showValue(controls_.relativeHumidity, QString());
 }
 
 void HumidityPanel::calculate()
 {
     // A refused calculation leaves no answer beside inputs it does not belong to.
-    showValue(ui->lblRH, QString());
-    const auto temperature = reading(ui->txtRHTemp, tr("temperature"));
+    showValue(controls_.relativeHumidity, QString());
+    const auto temperature = reading(controls_.temperature, tr("temperature"));
     if (!temperature)
         return;
-    const auto dewpoint = reading(ui->txtRHDew, tr("dewpoint"));
+    const auto dewpoint = reading(controls_.dewpoint, tr("dewpoint"));
     if (!dewpoint)
         return;
 
-    const bool celsius = ui->optC1->isChecked();
+    const bool celsius = controls_.celsius->isChecked();
     auto toC = [celsius](double t) { return celsius ? t : fahrenheitToCelsius(t); };
     const RelativeHumidity rh = relativeHumidityFromDewpoint(toC(*temperature), toC(*dewpoint));
     if (!rh) {
@@ -78,19 +90,20 @@ void HumidityPanel::calculate()
         const QString unit = unitText(celsius ? Scale::Celsius : Scale::Fahrenheit);
         switch (rh.why()) {
         case RelativeHumidityWhy::TemperatureOutOfRange:
-            refuse(ui->txtRHTemp,
+            refuse(controls_.temperature,
                    tr("The temperature must be from %1 to %2 %3.").arg(low, high, unit));
             break;
         case RelativeHumidityWhy::DewpointOutOfRange:
-            refuse(ui->txtRHDew, tr("The dewpoint must be from %1 to %2 %3.").arg(low, high, unit));
+            refuse(controls_.dewpoint,
+                   tr("The dewpoint must be from %1 to %2 %3.").arg(low, high, unit));
             break;
         case RelativeHumidityWhy::DewpointAboveTemperature:
-            refuse(ui->txtRHDew, tr("The dewpoint cannot be above the temperature."));
+            refuse(controls_.dewpoint, tr("The dewpoint cannot be above the temperature."));
             break;
         }
         return;
     }
-    showValue(ui->lblRH,
+    showValue(controls_.relativeHumidity,
               platform().format(rh.value(), NumberPattern::Whole) + QStringLiteral(" %"));
 }
 

@@ -6,6 +6,11 @@
 
 #include <memory>
 
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
 namespace Ui {
 class HumidityPanel;
 }
@@ -23,10 +28,9 @@ public:
     void showFahrenheit();
     // Both temperatures in °C.
     void showCelsius();
-    // Shows the relative humidity for the typed temperature and dewpoint (the button is
-    // named ResetRH).
+    // Shows the relative humidity for the typed temperature and dewpoint.
     void calculate();
-    // Empties the inputs and the result (the button is named Command_RH).
+    // Empties the inputs and the result.
     void reset();
 
 protected:
@@ -34,6 +38,22 @@ protected:
 
 private:
     std::unique_ptr<Ui::HumidityPanel> ui;
+    // The controls by role, filled once after setupUi; beside each, its object name.
+    struct Controls
+    {
+        QLabel* temperatureCaption = nullptr; // Label20
+        QLineEdit* temperature = nullptr;     // txtRHTemp
+        QLabel* temperatureUnit = nullptr;    // lbltemp
+        QLabel* dewpointCaption = nullptr;    // Label21
+        QLineEdit* dewpoint = nullptr;        // txtRHDew
+        QLabel* dewpointUnit = nullptr;       // lbldew
+        QLabel* resultCaption = nullptr;      // Label22
+        QLabel* relativeHumidity = nullptr;   // lblRH
+        QRadioButton* fahrenheit = nullptr;   // optF1
+        QRadioButton* celsius = nullptr;      // optC1
+        QPushButton* calculate = nullptr;     // ResetRH: captioned "Calculate"
+        QPushButton* reset = nullptr;         // Command_RH: captioned "Reset"
+    } controls_;
 };
 
 } // namespace cirranox

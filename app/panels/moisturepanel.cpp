@@ -22,31 +22,53 @@ const QString kMillibars = QStringLiteral("millibars");
 MoisturePanel::MoisturePanel(QWidget* parent) : Panel(parent), ui(new Ui::MoisturePanel)
 {
     ui->setupUi(this);
-    setFonts({ui->Label32, ui->dryunit, ui->Label31, ui->wetunit, ui->Label23, ui->pressunit,
-              ui->Label30, ui->lblRel, ui->Label26, ui->lblDew1},
+    controls_ = {.dryBulbCaption = ui->Label32,
+                 .dryBulb = ui->txtDry,
+                 .dryBulbUnit = ui->dryunit,
+                 .wetBulbCaption = ui->Label31,
+                 .wetBulb = ui->txtWet,
+                 .wetBulbUnit = ui->wetunit,
+                 .pressureCaption = ui->Label23,
+                 .pressure = ui->txtPressure,
+                 .pressureUnit = ui->pressunit,
+                 .humidityCaption = ui->Label30,
+                 .relativeHumidity = ui->lblRel,
+                 .dewpointCaption = ui->Label26,
+                 .dewpoint = ui->lblDew1,
+                 .fahrenheit = ui->optF2,
+                 .celsius = ui->optC2,
+                 .calculate = ui->Command6,
+                 .reset = ui->Command1,
+                 .blankMarkUpper = ui->Label25,
+                 .blankMarkLower = ui->Label24};
+    setFonts({controls_.dryBulbCaption, controls_.dryBulbUnit, controls_.wetBulbCaption,
+              controls_.wetBulbUnit, controls_.pressureCaption, controls_.pressureUnit,
+              controls_.humidityCaption, controls_.relativeHumidity, controls_.dewpointCaption,
+              controls_.dewpoint},
              captionFont(9.75));
-    setFonts({ui->optF2, ui->optC2}, captionFont(9));
+    setFonts({controls_.fahrenheit, controls_.celsius}, captionFont(9));
     // These start as one space, a text uic would drop.
-    ui->Label25->setText(QStringLiteral(" "));
-    ui->Label24->setText(QStringLiteral(" "));
-    keepColour({ui->Label25, ui->Label24}, kMarkBlue);
-    ui->Label32->setBuddy(ui->txtDry);
-    ui->Label31->setBuddy(ui->txtWet);
-    ui->Label23->setBuddy(ui->txtPressure);
-    readAsValue(ui->lblRel, ui->Label30);
-    readAsValue(ui->lblDew1, ui->Label26);
-    dewpointCaption_ = ui->Label26->text();
-    dewpointName_ = ui->lblDew1->accessibleName();
-    ui->lblRel->setToolTip(tr("Relative humidity over water, the WMO's rule; older °C tables, such "
-                              "as Weather Bureau Bulletin 1071, give it over ice."));
-    makeCopyable(ui->lblRel);
-    makeCopyable(ui->lblDew1);
+    controls_.blankMarkUpper->setText(QStringLiteral(" "));
+    controls_.blankMarkLower->setText(QStringLiteral(" "));
+    keepColour({controls_.blankMarkUpper, controls_.blankMarkLower}, kMarkBlue);
+    controls_.dryBulbCaption->setBuddy(controls_.dryBulb);
+    controls_.wetBulbCaption->setBuddy(controls_.wetBulb);
+    controls_.pressureCaption->setBuddy(controls_.pressure);
+    readAsValue(controls_.relativeHumidity, controls_.humidityCaption);
+    readAsValue(controls_.dewpoint, controls_.dewpointCaption);
+    dewpointCaption_ = controls_.dewpointCaption->text();
+    dewpointName_ = controls_.dewpoint->accessibleName();
+    controls_.relativeHumidity->setToolTip(
+        tr("Relative humidity over water, the WMO's rule; older °C tables, such "
+           "as Weather Bureau Bulletin 1071, give it over ice."));
+    makeCopyable(controls_.relativeHumidity);
+    makeCopyable(controls_.dewpoint);
 
-    whenChosen(ui->optF2, [this] { showFahrenheit(); });
-    whenChosen(ui->optC2, [this] { showCelsius(); });
-    connect(ui->Command6, &QPushButton::clicked, this, &MoisturePanel::calculate);
-    connect(ui->Command1, &QPushButton::clicked, this, &MoisturePanel::reset);
-    enterPresses(ui->Command6);
+    whenChosen(controls_.fahrenheit, [this] { showFahrenheit(); });
+    whenChosen(controls_.celsius, [this] { showCelsius(); });
+    connect(controls_.calculate, &QPushButton::clicked, this, &MoisturePanel::calculate);
+    connect(controls_.reset, &QPushButton::clicked, this, &MoisturePanel::reset);
+    enterPresses(controls_.calculate);
 }
 
 MoisturePanel::~MoisturePanel() = default;
@@ -55,43 +77,44 @@ MoisturePanel::~MoisturePanel() = default;
 // them in the old ones go, as on the Wind Chill and Heat Index tabs.
 void MoisturePanel::showFahrenheit()
 {
-    showUnit(ui->dryunit, ui->txtDry, unitText(Scale::Fahrenheit));
-    showUnit(ui->wetunit, ui->txtWet, unitText(Scale::Fahrenheit));
-    showUnit(ui->pressunit, ui->txtPressure, kInHg);
+    showUnit(controls_.dryBulbUnit, controls_.dryBulb, unitText(Scale::Fahrenheit));
+    showUnit(controls_.wetBulbUnit, controls_.wetBulb, unitText(Scale::Fahrenheit));
+    showUnit(controls_.pressureUnit, controls_.pressure, kInHg);
     clearResults();
 }
 
 void MoisturePanel::showCelsius()
 {
-    showUnit(ui->dryunit, ui->txtDry, unitText(Scale::Celsius));
-    showUnit(ui->wetunit, ui->txtWet, unitText(Scale::Celsius));
-    showUnit(ui->pressunit, ui->txtPressure, kMillibars);
+    showUnit(controls_.dryBulbUnit, controls_.dryBulb, unitText(Scale::Celsius));
+    showUnit(controls_.wetBulbUnit, controls_.wetBulb, unitText(Scale::Celsius));
+    showUnit(controls_.pressureUnit, controls_.pressure, kMillibars);
     clearResults();
 }
 
 void MoisturePanel::reset()
 {
     clearResults();
-    ui->txtDry->setText(QString());
-    ui->txtWet->setText(QString());
-    ui->txtPressure->setText(QString());
+    controls_.dryBulb->setText(QString());
+    controls_.wetBulb->setText(QString());
+    controls_.pressure->setText(QString());
 }
 
 void MoisturePanel::showPointKind(bool frostPoint)
 {
     // Below freezing the tables print the frost point: the caption, and what a
     // screen reader says with the value, name the one shown.
-    showText(ui->Label26, frostPoint ? tr("Frost Point:") : dewpointCaption_);
-    ui->lblDew1->setAccessibleName(frostPoint ? tr("Frost point temperature") : dewpointName_);
-    ui->lblDew1->setToolTip(
+    showText(controls_.dewpointCaption, frostPoint ? tr("Frost Point:") : dewpointCaption_);
+    controls_.dewpoint->setAccessibleName(frostPoint ? tr("Frost point temperature")
+                                                     : dewpointName_);
+    controls_.dewpoint->setToolTip(
         frostPoint ? tr("Where this air's vapour would saturate over ice, as the tables print it.")
                    : QString());
 }
 
 void MoisturePanel::clearResults()
 {
-    showValue(ui->lblRel, QString());
-    showValue(ui->lblDew1, QString());
+    showValue(controls_.relativeHumidity, QString());
+    showValue(controls_.dewpoint, QString());
     showPointKind(false);
 }
 
@@ -99,17 +122,17 @@ void MoisturePanel::calculate()
 {
     // A refused calculation leaves no answer beside inputs it does not belong to.
     clearResults();
-    const auto dry = reading(ui->txtDry, tr("dry-bulb temperature"));
+    const auto dry = reading(controls_.dryBulb, tr("dry-bulb temperature"));
     if (!dry)
         return;
-    const auto wet = reading(ui->txtWet, tr("wet-bulb temperature"));
+    const auto wet = reading(controls_.wetBulb, tr("wet-bulb temperature"));
     if (!wet)
         return;
-    const auto pressure = reading(ui->txtPressure, tr("station pressure"));
+    const auto pressure = reading(controls_.pressure, tr("station pressure"));
     if (!pressure)
         return;
 
-    const bool metric = ui->optC2->isChecked();
+    const bool metric = controls_.celsius->isChecked();
     auto toC = [metric](double t) { return metric ? t : fahrenheitToCelsius(t); };
     const auto moisture =
         psychrometerMoisture(toC(*dry), toC(*wet), metric ? *pressure : inHgToHpa(*pressure));
@@ -120,11 +143,11 @@ void MoisturePanel::calculate()
         const Limits pressureEnds = psychrometer::pressureLimits(units);
         const QString low = bound(t.min), high = bound(t.max);
         QString text;
-        QLineEdit* box = ui->txtWet;
+        QLineEdit* box = controls_.wetBulb;
         switch (moisture.why()) {
         case PsychrometerWhy::DryBulbOutOfRange:
             text = tr("The dry-bulb temperature must be from %1 to %2 %3.").arg(low, high, unit);
-            box = ui->txtDry;
+            box = controls_.dryBulb;
             break;
         case PsychrometerWhy::WetBulbOutOfRange:
             text = tr("The wet-bulb temperature must be from %1 to %2 %3.").arg(low, high, unit);
@@ -136,7 +159,7 @@ void MoisturePanel::calculate()
             text = tr("The station pressure must be from %1 to %2 %3.")
                        .arg(bound(pressureEnds.min), bound(pressureEnds.max),
                             metric ? kMillibars : kInHg);
-            box = ui->txtPressure;
+            box = controls_.pressure;
             break;
         case PsychrometerWhy::TooDry:
             text = tr("These readings are drier than the psychrometer formula can resolve; "
@@ -150,16 +173,17 @@ void MoisturePanel::calculate()
     const double pointC = moisture->tablePointC();
     const double point = metric ? pointC : celsiusToFahrenheit(pointC);
     showPointKind(moisture->frostPointC.has_value());
-    showValue(ui->lblRel,
+    showValue(controls_.relativeHumidity,
               platform().format(moisture->relativeHumidity, NumberPattern::Whole) +
                   QStringLiteral(" %"),
               false);
-    showValue(ui->lblDew1,
+    showValue(controls_.dewpoint,
               platform().format(point, NumberPattern::OneDecimal) + u' ' +
                   unitText(metric ? Scale::Celsius : Scale::Fahrenheit),
               false);
     // One announcement for both, so the second does not cut off the first.
-    announce(ui->lblRel, spokenName(ui->lblRel) + QStringLiteral("; ") + spokenName(ui->lblDew1));
+    announce(controls_.relativeHumidity, spokenName(controls_.relativeHumidity) +
+                                             QStringLiteral("; ") + spokenName(controls_.dewpoint));
 }
 
 } // namespace cirranox

@@ -6,6 +6,11 @@
 
 #include <memory>
 
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
 namespace Ui {
 class SeverePanel;
 }
@@ -25,6 +30,20 @@ public:
 
 private:
     std::unique_ptr<Ui::SeverePanel> ui;
+    // The controls by role, filled once after setupUi; beside each, its object name.
+    struct Controls
+    {
+        QLabel* picture = nullptr;           // Image5
+        QLabel* instruction = nullptr;       // Label29
+        QRadioButton* totalTotals = nullptr; // TT
+        QRadioButton* kIndex = nullptr;      // KI
+        QRadioButton* liftedIndex = nullptr; // LI
+        QRadioButton* sweat = nullptr;       // Sweat
+        QRadioButton* cape = nullptr;        // Cape
+        QLabel* valueCaption = nullptr;      // Label34
+        QLineEdit* value = nullptr;          // severein
+        QPushButton* calculate = nullptr;    // Cmd_Severe
+    } controls_;
 };
 
 } // namespace cirranox

@@ -20,69 +20,82 @@ const QString kKmh = QStringLiteral("km/h");
 WindChillPanel::WindChillPanel(QWidget* parent) : Panel(parent), ui(new Ui::WindChillPanel)
 {
     ui->setupUi(this);
-    setFonts({ui->Label2, ui->windunit, ui->Label12, ui->tunit, ui->Label13, ui->windchill},
+    controls_ = {.windSpeedCaption = ui->Label2,
+                 .windSpeed = ui->windspeed,
+                 .windSpeedUnit = ui->windunit,
+                 .temperatureCaption = ui->Label12,
+                 .temperature = ui->temperature,
+                 .temperatureUnit = ui->tunit,
+                 .resultCaption = ui->Label13,
+                 .windChill = ui->windchill,
+                 .fahrenheit = ui->FOption,
+                 .celsius = ui->COption,
+                 .calculate = ui->Command4,
+                 .reset = ui->Command5};
+    setFonts({controls_.windSpeedCaption, controls_.windSpeedUnit, controls_.temperatureCaption,
+              controls_.temperatureUnit, controls_.resultCaption, controls_.windChill},
              captionFont(9.75));
-    setFonts({ui->FOption, ui->COption}, captionFont(9));
+    setFonts({controls_.fahrenheit, controls_.celsius}, captionFont(9));
     // These start as one space, a text uic would drop.
-    ui->windunit->setText(QStringLiteral(" "));
-    ui->tunit->setText(QStringLiteral(" "));
-    ui->Label2->setBuddy(ui->windspeed);
-    ui->Label12->setBuddy(ui->temperature);
-    readAsValue(ui->windchill, ui->Label13);
-    makeCopyable(ui->windchill);
-    offerChart({ui->windchill});
+    controls_.windSpeedUnit->setText(QStringLiteral(" "));
+    controls_.temperatureUnit->setText(QStringLiteral(" "));
+    controls_.windSpeedCaption->setBuddy(controls_.windSpeed);
+    controls_.temperatureCaption->setBuddy(controls_.temperature);
+    readAsValue(controls_.windChill, controls_.resultCaption);
+    makeCopyable(controls_.windChill);
+    offerChart({controls_.windChill});
 
-    whenChosen(ui->FOption, [this] { showFahrenheit(); });
-    whenChosen(ui->COption, [this] { showCelsius(); });
-    connect(ui->Command4, &QPushButton::clicked, this, &WindChillPanel::calculate);
-    connect(ui->Command5, &QPushButton::clicked, this, &WindChillPanel::reset);
-    enterPresses(ui->Command4);
+    whenChosen(controls_.fahrenheit, [this] { showFahrenheit(); });
+    whenChosen(controls_.celsius, [this] { showCelsius(); });
+    connect(controls_.calculate, &QPushButton::clicked, this, &WindChillPanel::calculate);
+    connect(controls_.reset, &QPushButton::clicked, this, &WindChillPanel::reset);
+    enterPresses(controls_.calculate);
 }
 
 WindChillPanel::~WindChillPanel() = default;
 
 Units WindChillPanel::units() const
 {
-    return ui->COption->isChecked() ? Units::Metric : Units::Imperial;
+    return controls_.celsius->isChecked() ? Units::Metric : Units::Imperial;
 }
 
 void WindChillPanel::showFahrenheit()
 {
-    showUnit(ui->windunit, ui->windspeed, kMph);
-    showUnit(ui->tunit, ui->temperature, unitText(Scale::Fahrenheit));
-    showValue(ui->windchill, QString());
+    showUnit(controls_.windSpeedUnit, controls_.windSpeed, kMph);
+    showUnit(controls_.temperatureUnit, controls_.temperature, unitText(Scale::Fahrenheit));
+    showValue(controls_.windChill, QString());
     setChartReading(std::nullopt);
 }
 
 void WindChillPanel::showCelsius()
 {
-    showUnit(ui->windunit, ui->windspeed, kKmh);
-    showUnit(ui->tunit, ui->temperature, unitText(Scale::Celsius));
-    showValue(ui->windchill, QString());
+    showUnit(controls_.windSpeedUnit, controls_.windSpeed, kKmh);
+    showUnit(controls_.temperatureUnit, controls_.temperature, unitText(Scale::Celsius));
+    showValue(controls_.windChill, QString());
     setChartReading(std::nullopt);
 }
 
 void WindChillPanel::reset()
 {
-    ui->windspeed->setText(QString());
-    ui->temperature->setText(QString());
-    showValue(ui->windchill, QString());
+    controls_.windSpeed->setText(QString());
+    controls_.temperature->setText(QString());
+    showValue(controls_.windChill, QString());
     setChartReading(std::nullopt);
 }
 
 void WindChillPanel::calculate()
 {
     // A refused calculation leaves no answer beside inputs it does not belong to.
-    showValue(ui->windchill, QString());
+    showValue(controls_.windChill, QString());
     setChartReading(std::nullopt);
-    const auto wind = reading(ui->windspeed, tr("wind speed"));
+    const auto wind = reading(controls_.windSpeed, tr("wind speed"));
     if (!wind)
         return;
-    const auto temperature = reading(ui->temperature, tr("temperature"));
+    const auto temperature = reading(controls_.temperature, tr("temperature"));
     if (!temperature)
         return;
 
-    const bool metric = ui->COption->isChecked();
+    const bool metric = controls_.celsius->isChecked();
     const QString tempUnit = unitText(metric ? Scale::Celsius : Scale::Fahrenheit);
     const QString& windUnit = metric ? kKmh : kMph;
     const WindChill chill =
@@ -98,10 +111,10 @@ void WindChillPanel::calculate()
                       .arg(bound(ends.min), bound(ends.max), tempUnit)
                 : tr("Wind chill is defined only for wind speeds above %1 and up to %2 %3.")
                       .arg(bound(ends.min), bound(ends.max), windUnit);
-        refuse(temperatureOff ? ui->temperature : ui->windspeed, text);
+        refuse(temperatureOff ? controls_.temperature : controls_.windSpeed, text);
         return;
     }
-    showValue(ui->windchill,
+    showValue(controls_.windChill,
               platform().format(chill.value(), NumberPattern::OneDecimal) + u' ' + tempUnit);
     setChartReading(ChartReading{ChartKind::WindChill, units(), *temperature, *wind});
 }

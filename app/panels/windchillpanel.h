@@ -6,6 +6,11 @@
 
 #include <memory>
 
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
 namespace Ui {
 class WindChillPanel;
 }
@@ -35,6 +40,22 @@ protected:
 
 private:
     std::unique_ptr<Ui::WindChillPanel> ui;
+    // The controls by role, filled once after setupUi; beside each, its object name.
+    struct Controls
+    {
+        QLabel* windSpeedCaption = nullptr;   // Label2
+        QLineEdit* windSpeed = nullptr;       // windspeed
+        QLabel* windSpeedUnit = nullptr;      // windunit
+        QLabel* temperatureCaption = nullptr; // Label12
+        QLineEdit* temperature = nullptr;     // temperature
+        QLabel* temperatureUnit = nullptr;    // tunit
+        QLabel* resultCaption = nullptr;      // Label13
+        QLabel* windChill = nullptr;          // windchill
+        QRadioButton* fahrenheit = nullptr;   // FOption: °F with miles per hour
+        QRadioButton* celsius = nullptr;      // COption: °C with km/h
+        QPushButton* calculate = nullptr;     // Command4
+        QPushButton* reset = nullptr;         // Command5
+    } controls_;
 };
 
 } // namespace cirranox

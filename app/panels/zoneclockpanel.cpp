@@ -32,53 +32,69 @@ ZoneClockPanel::ZoneClockPanel(QWidget* parent)
     : Panel(parent), ui(new Ui::ZoneClockPanel), timetimer(new QTimer(this))
 {
     ui->setupUi(this);
-    setFonts({ui->Label18, ui->chkSavings, ui->Label3, ui->lblLocal, ui->Label4, ui->lblUTC,
-              ui->Label19, ui->Label27, ui->Label28, ui->lblmap},
+    controls_ = {.zoneCaption = ui->Label18,
+                 .zones = ui->cmbZones,
+                 .daylightSaving = ui->chkSavings,
+                 .localCaption = ui->Label3,
+                 .localTime = ui->lblLocal,
+                 .utcCaption = ui->Label4,
+                 .utcTime = ui->lblUTC,
+                 .mapTimeCaption = ui->Label19,
+                 .mapTime = ui->txtZulu,
+                 .mapTimeUnit = ui->Label27,
+                 .mapLocalCaption = ui->Label28,
+                 .mapLocalTime = ui->lblmap,
+                 .calculate = ui->Command9};
+    setFonts({controls_.zoneCaption, controls_.daylightSaving, controls_.localCaption,
+              controls_.localTime, controls_.utcCaption, controls_.utcTime,
+              controls_.mapTimeCaption, controls_.mapTimeUnit, controls_.mapLocalCaption,
+              controls_.mapLocalTime},
              captionFont(9));
     for (const NamedZone& zone : namedZones())
-        ui->cmbZones->addItem(QString::fromUtf16(zone.name), QByteArray(zone.ianaId));
+        controls_.zones->addItem(QString::fromUtf16(zone.name), QByteArray(zone.ianaId));
     // Named once the platform tells which zone the computer is in.
-    ui->cmbZones->addItem(QString(), QByteArray(settings::kComputerZone.latin1()));
-    ui->cmbZones->setCurrentIndex(-1); // nothing picked until the user picks
-    ui->Label18->setBuddy(ui->cmbZones);
-    ui->Label19->setBuddy(ui->txtZulu);
-    ui->txtZulu->setAccessibleDescription(ui->Label27->text());
+    controls_.zones->addItem(QString(), QByteArray(settings::kComputerZone.latin1()));
+    controls_.zones->setCurrentIndex(-1); // nothing picked until the user picks
+    controls_.zoneCaption->setBuddy(controls_.zones);
+    controls_.mapTimeCaption->setBuddy(controls_.mapTime);
+    controls_.mapTime->setAccessibleDescription(controls_.mapTimeUnit->text());
     // The clocks are read when reached, never announced: they change every
     // second. Behind another tab or minimized they stand still, so a reading
     // brings them up to the second first.
-    readAsValue(ui->lblLocal, ui->Label3);
-    readAsValue(ui->lblUTC, ui->Label4);
-    refreshBeforeReading(ui->lblLocal, this, [this] { showTime(); });
-    refreshBeforeReading(ui->lblUTC, this, [this] { showTime(); });
-    readAsValue(ui->lblmap, ui->Label28);
-    for (QLabel* shown : {ui->lblLocal, ui->lblUTC, ui->lblmap})
+    readAsValue(controls_.localTime, controls_.localCaption);
+    readAsValue(controls_.utcTime, controls_.utcCaption);
+    refreshBeforeReading(controls_.localTime, this, [this] { showTime(); });
+    refreshBeforeReading(controls_.utcTime, this, [this] { showTime(); });
+    readAsValue(controls_.mapLocalTime, controls_.mapLocalCaption);
+    for (QLabel* shown : {controls_.localTime, controls_.utcTime, controls_.mapLocalTime})
         makeCopyable(shown);
-    paintPlainlyAtRest(ui->lblLocal);
-    paintPlainlyAtRest(ui->lblUTC);
+    paintPlainlyAtRest(controls_.localTime);
+    paintPlainlyAtRest(controls_.utcTime);
 
     timetimer->setObjectName(QStringLiteral("timetimer"));
     // One tick a second, just after the system clock's second changes.
     timetimer->setSingleShot(true);
     timetimer->setTimerType(Qt::PreciseTimer);
     connect(timetimer, &QTimer::timeout, this, &ZoneClockPanel::tick);
-    connect(ui->cmbZones, &QComboBox::currentIndexChanged, this, &ZoneClockPanel::zonePicked);
+    connect(controls_.zones, &QComboBox::currentIndexChanged, this, &ZoneClockPanel::zonePicked);
     // The zone decides every map time: a new one is said with the map time
     // it gives, worked out by then.
-    speakChoices(ui->cmbZones, [this] { return mapInstant_ ? spokenName(ui->lblmap) : QString(); });
+    speakChoices(controls_.zones,
+                 [this] { return mapInstant_ ? spokenName(controls_.mapLocalTime) : QString(); });
     // A pick by the user is remembered; one restored from the store is not written back.
-    connect(ui->cmbZones, &QComboBox::activated, this, [this] {
-        platform().writeSetting(settings::kTimeZone, ui->cmbZones->currentData().toString());
+    connect(controls_.zones, &QComboBox::activated, this, [this] {
+        platform().writeSetting(settings::kTimeZone, controls_.zones->currentData().toString());
     });
-    connect(ui->chkSavings, &QCheckBox::clicked, this, &ZoneClockPanel::boxSetByHand);
-    connect(ui->Command9, &QPushButton::clicked, this, &ZoneClockPanel::convertMapTime);
-    connect(ui->txtZulu, &QLineEdit::returnPressed, this, &ZoneClockPanel::convertMapTime);
+    connect(controls_.daylightSaving, &QCheckBox::clicked, this, &ZoneClockPanel::boxSetByHand);
+    connect(controls_.calculate, &QPushButton::clicked, this, &ZoneClockPanel::convertMapTime);
+    connect(controls_.mapTime, &QLineEdit::returnPressed, this, &ZoneClockPanel::convertMapTime);
 }
 
 ZoneClockPanel::~ZoneClockPanel() = default;
 
 int ZoneClockPanel::computerItem() const
 {
-    return ui->cmbZones->count() - 1;
+    return controls_.zones->count() - 1;
 }
 
 void ZoneClockPanel::start()
@@ -90,8 +106,8 @@ void ZoneClockPanel::start()
 
 void ZoneClockPanel::nameComputerItem(const QTimeZone& zone)
 {
-    ui->cmbZones->setItemText(computerItem(), computerZoneName(zone));
-    ui->cmbZones->setShorterForms(computerItem(), computerZoneShortNames(zone));
+    controls_.zones->setItemText(computerItem(), computerZoneName(zone));
+    controls_.zones->setShorterForms(computerItem(), computerZoneShortNames(zone));
 }
 
 void ZoneClockPanel::showEvent(QShowEvent* event)
@@ -108,7 +124,7 @@ void ZoneClockPanel::hideEvent(QHideEvent* event)
 
 QTimeZone ZoneClockPanel::pickedZone() const
 {
-    const QByteArray id = ui->cmbZones->currentData().toByteArray();
+    const QByteArray id = controls_.zones->currentData().toByteArray();
     if (id.isEmpty())
         return {};
     if (id == settings::kComputerZone)
@@ -132,9 +148,9 @@ void ZoneClockPanel::showTime()
 void ZoneClockPanel::showTimeAt(const QDateTime& now)
 {
     // One reading, so the two labels never straddle a second.
-    showClockText(ui->lblLocal, platform().timeToText(now.toTimeZone(computer_).time()));
+    showClockText(controls_.localTime, platform().timeToText(now.toTimeZone(computer_).time()));
     // UTC comes from the system clock: it needs no zone.
-    showClockText(ui->lblUTC, utcClockText(now, platform().locale()));
+    showClockText(controls_.utcTime, utcClockText(now, platform().locale()));
     if (!pickedZone().isValid())
         return;
     if (!period_.contains(now))
@@ -144,11 +160,11 @@ void ZoneClockPanel::showTimeAt(const QDateTime& now)
 void ZoneClockPanel::computerMoved()
 {
     computer_ = platform().systemZone();
-    if (ui->cmbZones->itemText(computerItem()) == computerZoneName(computer_))
+    if (controls_.zones->itemText(computerItem()) == computerZoneName(computer_))
         return;
     nameComputerItem(computer_);
     const QDateTime now = platform().currentInstant();
-    if (ui->cmbZones->currentIndex() == computerItem())
+    if (controls_.zones->currentIndex() == computerItem())
         followZone(now, true);
     showTimeAt(now);
 }
@@ -159,17 +175,19 @@ void ZoneClockPanel::followZone(const QDateTime& now, bool announceIt)
     period_ = zonePeriod(zone, now);
     boxByHand_ = false;
     const bool keeps = keepsDaylightSaving(zone, now);
-    ui->chkSavings->setChecked(keeps && zone.isDaylightTime(now));
-    ui->chkSavings->setEnabled(keeps);
+    controls_.daylightSaving->setChecked(keeps && zone.isDaylightTime(now));
+    controls_.daylightSaving->setEnabled(keeps);
     const QString why =
-        keeps ? QString() : tr("%1 has no daylight saving time.").arg(ui->cmbZones->currentText());
-    ui->chkSavings->setToolTip(why);
-    ui->chkSavings->setAccessibleDescription(why);
+        keeps ? QString()
+              : tr("%1 has no daylight saving time.").arg(controls_.zones->currentText());
+    controls_.daylightSaving->setToolTip(why);
+    controls_.daylightSaving->setAccessibleDescription(why);
     // Tab passes the greyed box by; the list before it gives the reason.
-    ui->cmbZones->setAccessibleDescription(why);
+    controls_.zones->setAccessibleDescription(why);
     // The computer's zone may be named past the list's edge.
-    ui->cmbZones->setToolTip(
-        ui->cmbZones->currentIndex() == computerItem() ? ui->cmbZones->currentText() : QString());
+    controls_.zones->setToolTip(controls_.zones->currentIndex() == computerItem()
+                                    ? controls_.zones->currentText()
+                                    : QString());
     renewMapTime(announceIt);
 }
 
@@ -189,22 +207,22 @@ void ZoneClockPanel::boxSetByHand()
 
 void ZoneClockPanel::pickStoredZone(const QString& stored)
 {
-    const int index = stored.isEmpty() ? -1 : ui->cmbZones->findData(stored.toLatin1());
+    const int index = stored.isEmpty() ? -1 : controls_.zones->findData(stored.toLatin1());
     if (index >= 0)
-        ui->cmbZones->setCurrentIndex(index);
+        controls_.zones->setCurrentIndex(index);
 }
 
 void ZoneClockPanel::convertMapTime()
 {
     if (!pickedZone().isValid()) {
         clearMapTime();
-        refuse(ui->cmbZones, tr("Please pick your time zone first."));
+        refuse(controls_.zones, tr("Please pick your time zone first."));
         return;
     }
-    const std::optional<QTime> utc = parseMapTime(ui->txtZulu->text());
+    const std::optional<QTime> utc = parseMapTime(controls_.mapTime->text());
     if (!utc) {
         clearMapTime();
-        refuse(ui->txtZulu,
+        refuse(controls_.mapTime,
                tr("Please enter the map time in UTC as hours and minutes, such as 1800Z."));
         return;
     }
@@ -219,30 +237,30 @@ void ZoneClockPanel::renewMapTime(bool announceIt)
 {
     if (!mapInstant_)
         return;
-    const QString before = spokenName(ui->lblmap);
+    const QString before = spokenName(controls_.mapLocalTime);
     showMapTime(false);
-    const QString after = spokenName(ui->lblmap);
+    const QString after = spokenName(controls_.mapLocalTime);
     if (announceIt && after != before)
-        announce(ui->lblmap, after);
+        announce(controls_.mapLocalTime, after);
 }
 
 void ZoneClockPanel::showMapTime(bool announceIt)
 {
     const std::optional<bool> daylight =
-        boxByHand_ ? std::optional<bool>(ui->chkSavings->isChecked()) : std::nullopt;
+        boxByHand_ ? std::optional<bool>(controls_.daylightSaving->isChecked()) : std::nullopt;
     const MapTimeText text =
         mapTimeText(mapTimeInZone(*mapInstant_, pickedZone(), daylight), platform().locale());
-    ui->lblmap->setToolTip(text.spelled);
-    ui->lblmap->setAccessibleDescription(text.spelled);
-    showValue(ui->lblmap, text.label, text.spelled, announceIt);
+    controls_.mapLocalTime->setToolTip(text.spelled);
+    controls_.mapLocalTime->setAccessibleDescription(text.spelled);
+    showValue(controls_.mapLocalTime, text.label, text.spelled, announceIt);
 }
 
 void ZoneClockPanel::clearMapTime()
 {
     mapInstant_.reset();
-    ui->lblmap->setToolTip(QString());
-    ui->lblmap->setAccessibleDescription(QString());
-    showValue(ui->lblmap, QString(), false);
+    controls_.mapLocalTime->setToolTip(QString());
+    controls_.mapLocalTime->setAccessibleDescription(QString());
+    showValue(controls_.mapLocalTime, QString(), false);
 }
 
 } // namespace cirranox

@@ -12,6 +12,10 @@
 #include <memory>
 #include <optional>
 
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class QTimer;
 
 namespace Ui {
@@ -19,6 +23,8 @@ class ZoneClockPanel;
 }
 
 namespace cirranox {
+
+class ZoneList;
 
 class ZoneClockPanel : public Panel
 {
@@ -68,6 +74,23 @@ private:
     void clearMapTime();
 
     std::unique_ptr<Ui::ZoneClockPanel> ui;
+    // The controls by role, filled once after setupUi; beside each, its object name.
+    struct Controls
+    {
+        QLabel* zoneCaption = nullptr;       // Label18
+        ZoneList* zones = nullptr;           // cmbZones
+        QCheckBox* daylightSaving = nullptr; // chkSavings
+        QLabel* localCaption = nullptr;      // Label3
+        QLabel* localTime = nullptr;         // lblLocal
+        QLabel* utcCaption = nullptr;        // Label4
+        QLabel* utcTime = nullptr;           // lblUTC
+        QLabel* mapTimeCaption = nullptr;    // Label19
+        QLineEdit* mapTime = nullptr;        // txtZulu
+        QLabel* mapTimeUnit = nullptr;       // Label27: "UTC/Z"
+        QLabel* mapLocalCaption = nullptr;   // Label28
+        QLabel* mapLocalTime = nullptr;      // lblmap
+        QPushButton* calculate = nullptr;    // Command9
+    } controls_;
     QTimer* timetimer;
     // The computer's zone, as the platform last told it.
     QTimeZone computer_;

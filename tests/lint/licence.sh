@@ -5,16 +5,14 @@
 # Usage: tests/lint/licence.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    files=$(git ls-files -co --exclude-standard -- '*.cpp' '*.h' '*.sh' '*.py' '*.cmake' \
-                '*CMakeLists.txt' '*.h.in' '*.rc.in' .ci/run)
-else
-    # Outside git (the package's copy of the tree): not what a build made, in
-    # build*/ or in debhelper's obj-*/.
-    files=$(find . \( -path './build*' -o -path './obj-*' \) -prune -o \( -name '*.cpp' \
-                -o -name '*.h' -o -name '*.sh' -o -name '*.py' -o -name '*.cmake' \
-                -o -name CMakeLists.txt -o -name '*.h.in' -o -name '*.rc.in' \) -print)
+# The files git keeps; a copy without git (the package's build) has build
+# folders of its own in the tree and is not checked.
+if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    echo "not a git checkout: nothing to check"
+    exit 77
 fi
+files=$(git ls-files -co --exclude-standard -- '*.cpp' '*.h' '*.sh' '*.py' '*.cmake' \
+            '*CMakeLists.txt' '*.h.in' '*.rc.in' .ci/run)
 missing=0
 for f in $files; do
     if ! head -n 3 "$f" | grep -q 'SPDX-License-Identifier: MIT'; then
