@@ -8,7 +8,7 @@
 #include "fonts.h"
 #include "icons.h"
 
-#include "platform/geometry.h"
+#include "numbers/geometry.h"
 #include "platform/platform.h"
 
 #include <QMouseEvent>

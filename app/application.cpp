@@ -7,6 +7,8 @@
 #include "style.h"
 #include "version.h"
 
+#include "settings/settingskeys.h"
+
 #include <QApplication>
 #include <QIcon>
 
@@ -23,7 +25,7 @@ void setUpApplication(QApplication& app)
 void setApplicationIdentity()
 {
     QApplication::setApplicationName(QStringLiteral("Cirranox"));
-    QApplication::setOrganizationName(QStringLiteral("Cirranox"));
+    QApplication::setOrganizationName(settings::kFolder);
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.cirranox.Cirranox"));
     QApplication::setWindowIcon(applicationIcon());

@@ -18,9 +18,9 @@
 #include "referencewindow.h"
 #include "tabstrip.h"
 
-#include "platform/geometry.h"
+#include "numbers/geometry.h"
+#include "numbers/screenplace.h"
 #include "platform/platform.h"
-#include "platform/screenplace.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -33,7 +33,6 @@
 #include <QResizeEvent>
 #include <QShortcut>
 
-#include <cmath>
 #include <utility>
 
 namespace cirranox {
@@ -77,20 +76,6 @@ constexpr int kStripBottomTwips = 2895;
 // Where the window goes when no position is stored.
 constexpr int kDefaultLeftTwips = 1755;
 constexpr int kDefaultTopTwips = 2175;
-// A stored edge beyond this is not a place any desktop has.
-constexpr double kMaxStoredTwips = 15.0 * 100000;
-
-// A stored edge, or nothing when the text is empty, not a number or absurd.
-std::optional<int> storedEdge(const Platform& platform, const QString& text)
-{
-    if (text.isEmpty())
-        return std::nullopt;
-    const auto value = platform.toNumber(text);
-    if (!value || std::fabs(*value) > kMaxStoredTwips)
-        return std::nullopt;
-    // Single precision, as the store's numbers are written.
-    return twipsToPixels(int(std::lround(float(*value))));
-}
 
 // The controls inside `container` that Tab stops at, in their focus-chain order.
 QList<QWidget*> tabStopsIn(QWidget* container)
@@ -262,23 +247,19 @@ int MainWindow::shortHeight() const
 
 void MainWindow::load()
 {
-    const QStringList stored = platform_.readSettings(
-        {settings::kWindowTop, settings::kWindowLeft, settings::kAlwaysOnTop, settings::kTimeZone});
-    const QString top = stored.value(0);
-    const QString left = stored.value(1);
-    const QString onTop = stored.value(2);
+    const settings::UserSettings stored = settings::loadUserSettings(platform_, platform_.locale());
 
     for (int i = 1; i <= kPanelCount; ++i)
         panel(i)->attach(platform_);
-    panels_.zoneClock->pickStoredZone(stored.value(3));
+    panels_.zoneClock->pickStoredZone(stored.zone);
     ui->frame1_1->attach(platform_);
 
     const QPoint designed(twipsToPixels(kDefaultLeftTwips), twipsToPixels(kDefaultTopTwips));
     QPoint position = designed;
-    if (const auto y = storedEdge(platform_, top))
-        position.setY(*y);
-    if (const auto x = storedEdge(platform_, left))
-        position.setX(*x);
+    if (stored.place.top)
+        position.setY(*stored.place.top);
+    if (stored.place.left)
+        position.setX(*stored.place.left);
     // The edges are read as stored; only where they put the window is checked,
     // so a place off every screen is never restored (nor saved again). Not
     // shown yet, the window has no frame: the desktop's is reckoned at most
@@ -293,7 +274,7 @@ void MainWindow::load()
     ui->tabs->setCurrentIndex(0);
     bringForward(1);
 
-    if (onTop == settings::kTrue)
+    if (stored.keepOnTop)
         platform_.keepOnTop(this, true);
 }
 
@@ -310,9 +291,7 @@ void MainWindow::shutDown()
             windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)
                 ? normalPosition_
                 : pos();
-        platform_.writeSettings(
-            {{settings::kWindowTop, Platform::toText(float(pixelsToTwips(at.y())))},
-             {settings::kWindowLeft, Platform::toText(float(pixelsToTwips(at.x())))}});
+        settings::saveWindowPlace(platform_, at);
     }
     close();
     platform_.endProgram();
@@ -447,22 +426,24 @@ void MainWindow::startCalculator()
 
 void MainWindow::showSpotting()
 {
-    ReferenceWindow::showTopic(ReferenceWindow::Topic::Spotting, this);
+    ReferenceWindow::showTopic(ReferenceWindow::Topic::Spotting, platform_, this);
 }
 
 void MainWindow::showTropical()
 {
-    ReferenceWindow::showTopic(ReferenceWindow::Topic::Tropical, this);
+    ReferenceWindow::showTopic(ReferenceWindow::Topic::Tropical, platform_, this);
 }
 
 void MainWindow::showChart(ChartKind kind)
 {
     if (kind == ChartKind::WindChill)
         ReferenceWindow::showChart(kind, panels_.windChill->units(),
-                                   panels_.windChill->chartReading(), platform_.locale(), this);
+                                   panels_.windChill->chartReading(), platform_.locale(), platform_,
+                                   this);
     else
         ReferenceWindow::showChart(kind, panels_.heatIndex->units(),
-                                   panels_.heatIndex->chartReading(), platform_.locale(), this);
+                                   panels_.heatIndex->chartReading(), platform_.locale(), platform_,
+                                   this);
 }
 
 void MainWindow::wireCharts()
@@ -474,14 +455,14 @@ void MainWindow::wireCharts()
         });
         connect(panel, &Panel::chartWanted, this, [this](const ChartReading& reading) {
             ReferenceWindow::showChart(reading.kind, reading.units, reading, platform_.locale(),
-                                       this);
+                                       platform_, this);
         });
     }
 }
 
 void MainWindow::showUsing()
 {
-    ReferenceWindow::showTopic(ReferenceWindow::Topic::Using, this);
+    ReferenceWindow::showTopic(ReferenceWindow::Topic::Using, platform_, this);
 }
 
 void MainWindow::showAbout()

@@ -21,15 +21,14 @@ OptionsDialog::OptionsDialog(Platform& platform, QWidget* parent)
     setFixedSize(sizeHint().expandedTo(size()));
     connect(ui->buttons, &QDialogButtonBox::accepted, this, &OptionsDialog::accept);
     connect(ui->buttons, &QDialogButtonBox::rejected, this, &OptionsDialog::reject);
-    ui->chkOnTop->setChecked(platform_.readSetting(settings::kAlwaysOnTop) == settings::kTrue);
+    ui->chkOnTop->setChecked(settings::loadKeepOnTop(platform_));
 }
 
 OptionsDialog::~OptionsDialog() = default;
 
 void OptionsDialog::accept()
 {
-    const QLatin1StringView value = ui->chkOnTop->isChecked() ? settings::kTrue : settings::kFalse;
-    if (!platform_.writeSetting(settings::kAlwaysOnTop, QString(value))) {
+    if (!settings::saveKeepOnTop(platform_, ui->chkOnTop->isChecked())) {
         platform_.showMessage(this, tr("Cirranox could not save the option, so it stays as "
                                        "it was."));
         reject();

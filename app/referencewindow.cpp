@@ -5,7 +5,9 @@
 #include "chartpage.h"
 #include "colours.h"
 
-#include "platform/geometry.h"
+#include "numbers/geometry.h"
+#include "numbers/screenplace.h"
+#include "platform/platform.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -124,12 +126,12 @@ ReferenceWindow::ReferenceWindow(Topic topic, QWidget* parent) : QDialog(parent)
     resize(kWidthPx, kHeightPx);
 }
 
-ReferenceWindow* ReferenceWindow::showTopic(Topic topic, QWidget* parent)
+ReferenceWindow* ReferenceWindow::showTopic(Topic topic, const Platform& platform, QWidget* parent)
 {
-    return showTopic(topic, parent, nullptr);
+    return showTopic(topic, platform, parent, nullptr);
 }
 
-ReferenceWindow* ReferenceWindow::showTopic(Topic topic, QWidget* parent,
+ReferenceWindow* ReferenceWindow::showTopic(Topic topic, const Platform& platform, QWidget* parent,
                                             const std::function<void(ReferenceWindow&)>& fill)
 {
     const QString name = QString::fromLatin1(entry(topic).objectName);
@@ -142,7 +144,7 @@ ReferenceWindow* ReferenceWindow::showTopic(Topic topic, QWidget* parent,
     if (fill)
         fill(*window);
     if (created && parent)
-        window->placeBeside(*parent->window());
+        window->placeBeside(*parent->window(), platform.availableScreenAreas());
     window->show();
     window->raise();
     window->activateWindow();
@@ -151,9 +153,10 @@ ReferenceWindow* ReferenceWindow::showTopic(Topic topic, QWidget* parent,
 
 ReferenceWindow* ReferenceWindow::showChart(ChartKind kind, Units units,
                                             const std::optional<ChartReading>& reading,
-                                            const QLocale& locale, QWidget* parent)
+                                            const QLocale& locale, const Platform& platform,
+                                            QWidget* parent)
 {
-    return showTopic(chartTopic(kind), parent, [&](ReferenceWindow& window) {
+    return showTopic(chartTopic(kind), platform, parent, [&](ReferenceWindow& window) {
         window.drawChart(kind, units, reading, locale);
     });
 }
@@ -263,13 +266,12 @@ void ReferenceWindow::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
 }
 
-void ReferenceWindow::placeBeside(const QWidget& main)
+void ReferenceWindow::placeBeside(const QWidget& main, const QList<QRect>& screenAreas)
 {
     // Not shown yet, so its frame is not known: the window manager gives it
     // the main window's.
     const QSize frame = main.frameGeometry().size() - main.geometry().size();
-    const QScreen* screen = main.screen();
-    const QRect free = screen ? screen->availableGeometry() : main.frameGeometry();
+    const QRect free = areaHolding(main.frameGeometry(), screenAreas);
     move(besideOrCentred(main.frameGeometry(), size() + frame, free));
 }
 

@@ -10,7 +10,9 @@
 #include "calculators/charts.h"
 
 #include <QDialog>
+#include <QList>
 #include <QLocale>
+#include <QRect>
 
 #include <functional>
 #include <optional>
@@ -19,6 +21,8 @@ class QTextBrowser;
 
 namespace cirranox {
 
+class Platform;
+
 class ReferenceWindow : public QDialog
 {
     Q_OBJECT
@@ -26,17 +30,19 @@ public:
     enum class Topic { Spotting, Tropical, WindChillChart, HeatIndexChart, Using };
 
     // Shows the topic's window beside `parent` (or centred on it where there
-    // is no room beside), raising it if already open.
-    static ReferenceWindow* showTopic(Topic topic, QWidget* parent);
-    // Moves the window, wholly on the screen, beside the main window or
-    // centred on it.
-    void placeBeside(const QWidget& main);
+    // is no room beside) on the screen areas `platform` gives, raising it if
+    // already open.
+    static ReferenceWindow* showTopic(Topic topic, const Platform& platform, QWidget* parent);
+    // Moves the window, wholly on the screen area the main window is on,
+    // beside the main window or centred on it.
+    void placeBeside(const QWidget& main, const QList<QRect>& screenAreas);
 
     // Shows the chart of `kind` in `units` beside `parent`, with `reading`
     // marked when there is one; numbers are written in `locale`.
     static ReferenceWindow* showChart(ChartKind kind, Units units,
                                       const std::optional<ChartReading>& reading,
-                                      const QLocale& locale, QWidget* parent);
+                                      const QLocale& locale, const Platform& platform,
+                                      QWidget* parent);
     // Marks `reading` on its chart if that chart is open beside `parent`;
     // otherwise nothing is built.
     static void followAnswer(const ChartReading& reading, const QLocale& locale, QWidget* parent);
@@ -56,7 +62,7 @@ protected:
 private:
     ReferenceWindow(Topic topic, QWidget* parent);
     // showTopic(), running `fill` on the window before it is placed and shown.
-    static ReferenceWindow* showTopic(Topic topic, QWidget* parent,
+    static ReferenceWindow* showTopic(Topic topic, const Platform& platform, QWidget* parent,
                                       const std::function<void(ReferenceWindow&)>& fill);
 
     // Builds the chart (again, when the units change), marks the reading,

@@ -72,18 +72,24 @@ int main(int argc, char** argv)
     w.show();
     const auto close = [&] { closeAll(w); };
 
-    const double topic =
-        medianMs([&] { ReferenceWindow::showTopic(ReferenceWindow::Topic::Tropical, &w); }, close);
+    const double topic = medianMs(
+        [&] { ReferenceWindow::showTopic(ReferenceWindow::Topic::Tropical, platform, &w); }, close);
     const ChartReading wind{ChartKind::WindChill, Units::Imperial, 0, 15};
     const ChartReading heat{ChartKind::HeatIndex, Units::Imperial, 96, 60};
     const double openWind = medianMs(
-        [&] { ReferenceWindow::showChart(wind.kind, wind.units, wind, platform.locale(), &w); },
+        [&] {
+            ReferenceWindow::showChart(wind.kind, wind.units, wind, platform.locale(), platform,
+                                       &w);
+        },
         close);
     const double openHeat = medianMs(
-        [&] { ReferenceWindow::showChart(heat.kind, heat.units, heat, platform.locale(), &w); },
+        [&] {
+            ReferenceWindow::showChart(heat.kind, heat.units, heat, platform.locale(), platform,
+                                       &w);
+        },
         close);
     // Following: the chart stays open; two answers in turn, so each moves the mark.
-    ReferenceWindow::showChart(wind.kind, wind.units, wind, platform.locale(), &w);
+    ReferenceWindow::showChart(wind.kind, wind.units, wind, platform.locale(), platform, &w);
     bool second = false;
     const double follow = medianMs(
         [&] {

@@ -5,7 +5,7 @@
 #include "windchill.h"
 
 #include "conversion/temperature.h"
-#include "platform/numbers.h"
+#include "numbers/numbers.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "severeindices.h"
 
-#include "platform/numbers.h"
+#include "numbers/numbers.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "maptime.h"
 
-#include "platform/timetext.h"
+#include "timetext.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

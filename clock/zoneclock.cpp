@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "zoneclock.h"
 
-#include "platform/timetext.h"
+#include "timetext.h"
 
 namespace cirranox {
 

@@ -6,7 +6,7 @@
 // the floors' words and the compass points are marked for translation in the
 // "cirranox::conversion" context; what shows them translates them there.
 
-#include "platform/numbers.h"
+#include "numbers/numbers.h"
 
 #include "temperature.h"
 

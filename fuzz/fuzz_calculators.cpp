@@ -8,7 +8,7 @@
 #include "calculators/psychrometer.h"
 #include "calculators/severeindices.h"
 #include "calculators/windchill.h"
-#include "platform/numbers.h"
+#include "numbers/numbers.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 // crashes, shows no exponent or grouping, and reads back within half a step
 // and the 15 significant digits (of the value or of 1000) it is taken to first.
 
-#include "platform/numbers.h"
+#include "numbers/numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 // on its own output, and takes time in proportion to the text's size.
 // The input is the file's text itself; the edits are those a save makes.
 
-#include "platform/inifile.h"
-#include "platform/settingskeys.h"
+#include "settings/inifile.h"
+#include "settings/settingskeys.h"
 
 #include <QByteArray>
 #include <QList>

@@ -2,8 +2,8 @@
 // Any text a user can type or paste: reading it never crashes, and whatever
 // reads as a number formats and reads back consistently.
 
-#include "platform/boxnumbers.h"
-#include "platform/numbers.h"
+#include "numbers/boxnumbers.h"
+#include "numbers/numbers.h"
 
 #include <QLocale>
 #include <QString>

@@ -4,7 +4,9 @@
 // managers, session ends, many desktops), SIGINT (Ctrl+C in a terminal) and
 // SIGHUP (the terminal closed); on Windows, the session's end (WM_ENDSESSION,
 // signing out or shutting down). Each becomes `received` on the GUI thread, so
-// the program can run its own shutdown instead of dying unsaved.
+// the program can run its own shutdown instead of dying unsaved. On Unix the
+// handler only writes a byte to a self-pipe, which a QSocketNotifier reads:
+// the pattern Qt's "Calling Qt Functions From Unix Signal Handlers" describes.
 
 #include <QObject>
 

@@ -4,10 +4,10 @@
 // uses QtPlatform, the tests a recording fake, so no test opens a real modal box,
 // reads the real clock or touches the user's real settings.
 
-#include "boxnumbers.h"
-#include "numbers.h"
-#include "settingskeys.h"
-#include "timetext.h"
+#include "clock/timetext.h"
+#include "numbers/boxnumbers.h"
+#include "numbers/numbers.h"
+#include "settings/usersettings.h"
 
 #include <QDateTime>
 #include <QList>
@@ -28,10 +28,12 @@ class QWidget;
 
 namespace cirranox {
 
-class Platform
+// The per-user settings are a service too: readSettings and writeSettings
+// (settings/usersettings.h).
+class Platform : public settings::Store
 {
 public:
-    virtual ~Platform() = default;
+    ~Platform() override = default;
 
     // Modal, one OK button, no icon, titled "Cirranox"; returns once closed.
     virtual void showMessage(QWidget* parent, const QString& text) = 0;
@@ -60,19 +62,6 @@ public:
     virtual void watchSystemZone(QObject* context, std::function<void()> changed) = 0;
     // The user's long time format.
     QString timeToText(QTime time) const { return longTimeText(time, locale()); }
-
-    // Per-user settings of application "Vantorel", section "Options". A missing
-    // key reads as the empty text; several keys are read in one opening of the
-    // store, their values in the keys' order. Writing reports whether the
-    // store took it; several entries go in one rewrite, so an end part way
-    // through never leaves some new and some old.
-    virtual QStringList readSettings(const QList<settings::Key>& keys) const = 0;
-    QString readSetting(settings::Key key) const { return readSettings({key}).value(0); }
-    virtual bool writeSettings(const QList<settings::Entry>& entries) = 0;
-    bool writeSetting(settings::Key key, const QString& value)
-    {
-        return writeSettings({{key, value}});
-    }
 
     // Keep a top-level window above ordinary windows, or (`onTop` false) let it
     // be an ordinary one again, at once, shown or not, in its place; the

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "qtplatform.h"
 
-#include "geometry.h"
+#include "numbers/geometry.h"
 #ifndef Q_OS_WIN
-#include "storefile.h"
+#include "settings/storefile.h"
 #endif
 
 #include <QDialog>

@@ -3,9 +3,9 @@
 
 #include "platform.h"
 #ifdef Q_OS_WIN
-#include "registrystore.h"
+#include "settings/registrystore.h"
 #else
-#include "settingsfile.h"
+#include "settings/settingsfile.h"
 #endif
 #include "systemzone.h"
 

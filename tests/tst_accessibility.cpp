@@ -357,7 +357,7 @@ void TestAccessibility::textInterfacesAtBothEnds()
         ReferenceWindow* page = ReferenceWindow::showTopic(name == QLatin1String("spotting")
                                                                ? ReferenceWindow::Topic::Spotting
                                                                : ReferenceWindow::Topic::Tropical,
-                                                           window_.get());
+                                                           *platform_, window_.get());
         QVERIFY(QTest::qWaitForWindowExposed(page));
         iface = QAccessible::queryAccessibleInterface(page->page());
     } else {
@@ -980,7 +980,7 @@ void TestAccessibility::referencePagesHaveACaretAndTables_data()
 void TestAccessibility::referencePagesHaveACaretAndTables()
 {
     QFETCH(ReferenceWindow::Topic, topic);
-    ReferenceWindow* window = ReferenceWindow::showTopic(topic, window_.get());
+    ReferenceWindow* window = ReferenceWindow::showTopic(topic, *platform_, window_.get());
     QTextBrowser* page = window->page();
     QVERIFY(page->textInteractionFlags() & Qt::TextSelectableByKeyboard);
     QVERIFY(page->isReadOnly());
@@ -1028,7 +1028,7 @@ void TestAccessibility::referenceRowsAreReadWhole()
     QFETCH(ReferenceWindow::Topic, topic);
     QFETCH(QString, cell);
     QFETCH(QString, line);
-    ReferenceWindow* window = ReferenceWindow::showTopic(topic, window_.get());
+    ReferenceWindow* window = ReferenceWindow::showTopic(topic, *platform_, window_.get());
     QTextBrowser* page = window->page();
     const QTextCursor found = page->document()->find(cell);
     QVERIFY(!found.isNull());

@@ -8,7 +8,7 @@
 #include "calculators/heatindex.h"
 #include "calculators/windchill.h"
 
-#include "platform/numbers.h"
+#include "numbers/numbers.h"
 
 #include <QTest>
 

@@ -325,8 +325,8 @@ void TestChartWindow::cellsInTheHeadsDigits()
     QFETCH(QString, locale);
     const QLocale shown(locale);
     for (const ChartKind kind : {ChartKind::WindChill, ChartKind::HeatIndex}) {
-        ReferenceWindow* chart =
-            ReferenceWindow::showChart(kind, Units::Imperial, std::nullopt, shown, window_.get());
+        ReferenceWindow* chart = ReferenceWindow::showChart(kind, Units::Imperial, std::nullopt,
+                                                            shown, *platform_, window_.get());
         QVERIFY(chart);
         // 40 °F at 5 mph, 36; 80 °F at 40 %, 80.
         const bool wind = kind == ChartKind::WindChill;

@@ -3,9 +3,9 @@
 // zones' change-overs, reading a map time, and showing it in a zone.
 
 #include "clock/maptime.h"
+#include "clock/timetext.h"
 #include "clock/zoneclock.h"
 #include "clock/zonetable.h"
-#include "platform/timetext.h"
 
 #include "tests/support/utc.h"
 

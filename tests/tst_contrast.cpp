@@ -301,7 +301,8 @@ void TestContrast::everyTextReads()
             kind == ChartKind::WindChill
                 ? ChartReading{kind, units, units == Units::Metric ? -45.0 : -40.0, 60.0}
                 : ChartReading{kind, units, units == Units::Metric ? 40.0 : 104.0, 55.0};
-        auto* page = ReferenceWindow::showChart(kind, units, reading, QLocale::c(), nullptr);
+        auto* page =
+            ReferenceWindow::showChart(kind, units, reading, QLocale::c(), platform, nullptr);
         top.reset(page);
         if (later)
             page->setPalette(darkPalette());
@@ -311,7 +312,7 @@ void TestContrast::everyTextReads()
         auto* page = ReferenceWindow::showTopic(window == QLatin1String("spotting")
                                                     ? ReferenceWindow::Topic::Spotting
                                                     : ReferenceWindow::Topic::Tropical,
-                                                nullptr);
+                                                platform, nullptr);
         top.reset(page);
         collectPage(page->page(), pairs);
         collectControls(page, pairs);
@@ -496,7 +497,7 @@ void TestContrast::coloursAreTheIntendedShades()
         top.reset(ReferenceWindow::showTopic(window == QLatin1String("spotting")
                                                  ? ReferenceWindow::Topic::Spotting
                                                  : ReferenceWindow::Topic::Tropical,
-                                             nullptr));
+                                             platform, nullptr));
     }
     top->show();
     // Each later palette as a theme's change reaches an open window.

@@ -287,8 +287,8 @@ void TestLayout::chartsFit()
     main.show();
     // The coldest corner has the widest cells.
     const ChartReading reading{ChartKind(kind), Units(units), -45, 60};
-    ReferenceWindow* window =
-        ReferenceWindow::showChart(ChartKind(kind), Units(units), reading, QLocale::c(), &main);
+    ReferenceWindow* window = ReferenceWindow::showChart(ChartKind(kind), Units(units), reading,
+                                                         QLocale::c(), platform, &main);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTextBrowser* page = window->page();
     QVERIFY(chartTable(page->document()));

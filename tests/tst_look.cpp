@@ -10,7 +10,8 @@
 #include "app/referencewindow.h"
 #include "app/splashscreen.h"
 #include "app/tabstrip.h"
-#include "platform/geometry.h"
+#include "numbers/geometry.h"
+#include "platform/qtplatform.h"
 
 #include "tests/support/uifixture.h"
 
@@ -119,9 +120,14 @@ void TestLook::besideOrCentred()
     QCOMPARE(cirranox::besideOrCentred(main, size, screen), at);
 }
 
+// A screen area of the fake's own, apart from the offscreen screen's
+// (0, 0, 800, 600): a place worked out from the real screen misses it.
+const QRect kFakeArea(-400, 100, 1400, 560);
+
 void TestLook::referenceWindowOpensBesideTheMainWindow()
 {
     FakePlatform fake;
+    fake.screenAreas = {kFakeArea};
     MainWindow w(fake);
     w.load();
     // Partly off the left edge: the page fits on its right, and Qt's own
@@ -132,7 +138,7 @@ void TestLook::referenceWindowOpensBesideTheMainWindow()
     w.menu().referenceTropical->trigger();
     auto* page = w.findChild<ReferenceWindow*>(QStringLiteral("TropicalReference"));
     QVERIFY(page);
-    const QRect free = w.screen()->availableGeometry();
+    const QRect free = kFakeArea;
     const QRect placed = page->frameGeometry();
     QVERIFY(placed.left() > w.frameGeometry().right());
     QCOMPARE(placed.topLeft(), cirranox::besideOrCentred(w.frameGeometry(), placed.size(), free));
@@ -159,6 +165,7 @@ void TestLook::chartWindowsArePlacedAtTheirOwnSize()
 {
     QFETCH(bool, windChill);
     FakePlatform fake;
+    fake.screenAreas = {kFakeArea};
     MainWindow w(fake);
     w.load();
     // Where the window has to be centred and kept on the screen, both of which
@@ -171,7 +178,7 @@ void TestLook::chartWindowsArePlacedAtTheirOwnSize()
                                                          : QStringLiteral("HeatIndexChart"));
     QVERIFY(page);
     QVERIFY(page->width() > 640); // wider than the window the other topics open in
-    const QRect free = w.screen()->availableGeometry();
+    const QRect free = kFakeArea;
     const QRect placed = page->frameGeometry();
     QCOMPARE(placed.topLeft(), cirranox::besideOrCentred(w.frameGeometry(), placed.size(), free));
     QVERIFY(free.contains(placed));

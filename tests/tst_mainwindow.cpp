@@ -10,9 +10,9 @@
 #include "app/splashscreen.h"
 #include "app/tabstrip.h"
 
+#include "numbers/geometry.h"
+#include "numbers/screenplace.h"
 #include "platform/endsignals.h"
-#include "platform/geometry.h"
-#include "platform/screenplace.h"
 #include "tests/support/uifixture.h"
 
 #include <QAccessible>

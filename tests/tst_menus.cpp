@@ -819,7 +819,8 @@ void TestMenus::usingPageIsTheReadmes()
     const QString lead = text.mid(start + 14, sub - start - 14).simplified();
     const QString firstSubsection = text.mid(sub + 5, text.indexOf(u'\n', sub + 5) - sub - 5);
 
-    auto* window = ReferenceWindow::showTopic(ReferenceWindow::Topic::Using, nullptr);
+    FakePlatform fake;
+    auto* window = ReferenceWindow::showTopic(ReferenceWindow::Topic::Using, fake, nullptr);
     QVERIFY(window);
     const QString page = window->page()->document()->toPlainText().simplified();
     window->close();

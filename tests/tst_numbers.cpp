@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The number, time and geometry rules every window relies on.
 
-#include "platform/boxnumbers.h"
-#include "platform/geometry.h"
-#include "platform/numbers.h"
-#include "platform/screenplace.h"
+#include "numbers/boxnumbers.h"
+#include "numbers/geometry.h"
+#include "numbers/numbers.h"
+#include "numbers/screenplace.h"
 
 #include <QTest>
 
@@ -35,6 +35,8 @@ private Q_SLOTS:
     void placeOnScreens();
     void placeWholeWindow_data();
     void placeWholeWindow();
+    void areaHolding_data();
+    void areaHolding();
     void readBoxNumber_data();
     void readBoxNumber();
     void boxNumberMessages_data();
@@ -431,6 +433,32 @@ void TestNumbers::placeWholeWindow()
     QFETCH(QList<QRect>, areas);
     QFETCH(QPoint, placed);
     QCOMPARE(cirranox::placeOnScreens(wanted, frame, QPoint(117, 145), areas), placed);
+}
+
+void TestNumbers::areaHolding_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QList<QRect>>("areas");
+    QTest::addColumn<QRect>("area");
+    const QRect primary(0, 0, 1024, 740), right(1024, 0, 1280, 1000);
+    QTest::newRow("wholly on the second screen")
+        << QRect(1100, 100, 300, 200) << QList<QRect>{primary, right} << right;
+    QTest::newRow("across both, more of it on the second")
+        << QRect(900, 100, 300, 200) << QList<QRect>{primary, right} << right;
+    QTest::newRow("across both, more of it on the primary")
+        << QRect(800, 100, 300, 200) << QList<QRect>{primary, right} << primary;
+    QTest::newRow("off every screen: the primary")
+        << QRect(5000, 100, 300, 200) << QList<QRect>{right, primary} << right;
+    QTest::newRow("no screens known: its own frame")
+        << QRect(5000, 100, 300, 200) << QList<QRect>{} << QRect(5000, 100, 300, 200);
+}
+
+void TestNumbers::areaHolding()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QList<QRect>, areas);
+    QFETCH(QRect, area);
+    QCOMPARE(cirranox::areaHolding(frame, areas), area);
 }
 
 void TestNumbers::readBoxNumber_data()

@@ -9,7 +9,7 @@
 #include "app/messagebox.h"
 
 #include "platform/qtplatform.h"
-#include "platform/registrystore.h"
+#include "settings/registrystore.h"
 #include "tests/support/uifixture.h"
 
 #include <QCoreApplication>

@@ -6,8 +6,8 @@
 #include "app/messagebox.h"
 
 #include "platform/qtplatform.h"
-#include "platform/settingsfile.h"
-#include "platform/storefile.h"
+#include "settings/settingsfile.h"
+#include "settings/storefile.h"
 #include "tests/support/uifixture.h"
 
 #include <QComboBox>

@@ -155,9 +155,9 @@ int main(int argc, char* argv[])
     ok &= save(splash, QStringLiteral("splash"));
     AboutBox about(platform);
     ok &= save(about, QStringLiteral("about"));
-    ok &= save(*ReferenceWindow::showTopic(ReferenceWindow::Topic::Spotting, &main),
+    ok &= save(*ReferenceWindow::showTopic(ReferenceWindow::Topic::Spotting, platform, &main),
                QStringLiteral("reference-spotting"));
-    ok &= save(*ReferenceWindow::showTopic(ReferenceWindow::Topic::Tropical, &main),
+    ok &= save(*ReferenceWindow::showTopic(ReferenceWindow::Topic::Tropical, platform, &main),
                QStringLiteral("reference-tropical"));
     // The two charts with an answer marked: the Wind Chill tab's 15 mph and
     // 0 °F, and 60 % and 96 °F calculated on the Heat Index tab.
@@ -169,10 +169,12 @@ int main(int argc, char* argv[])
     heatIndex->calculate();
     ok &= windChill->chartReading().has_value() && heatIndex->chartReading().has_value();
     ok &= save(*ReferenceWindow::showChart(ChartKind::WindChill, Units::Imperial,
-                                           windChill->chartReading(), platform.locale(), &main),
+                                           windChill->chartReading(), platform.locale(), platform,
+                                           &main),
                QStringLiteral("chart-windchill"));
     ok &= save(*ReferenceWindow::showChart(ChartKind::HeatIndex, Units::Imperial,
-                                           heatIndex->chartReading(), platform.locale(), &main),
+                                           heatIndex->chartReading(), platform.locale(), platform,
+                                           &main),
                QStringLiteral("chart-heatindex"));
     return ok && platform.messages.isEmpty() ? 0 : 1;
 }

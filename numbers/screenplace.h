@@ -26,4 +26,9 @@ inline constexpr int kFrameBorderPixels = 8;
 // known, `wanted` as it is.
 QPoint placeOnScreens(QPoint wanted, QSize frame, QPoint fallback, const QList<QRect>& areas);
 
+// The available screen area a window with outer frame `frame` is on: the one
+// it overlaps most, the first (the primary) where it overlaps none, and the
+// frame itself where no areas are known.
+QRect areaHolding(const QRect& frame, const QList<QRect>& areas);
+
 } // namespace cirranox

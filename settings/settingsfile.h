@@ -3,7 +3,8 @@
 // The per-user settings file on a Unix desktop, read and written by the
 // program itself rather than by QSettings: a save changes only the lines of
 // the keys it writes, keeps the file's mode (less setuid, setgid and sticky),
-// replaces the file in one rename, and never waits long for another program.
+// replaces the file in one rename (atomic rename, rename(2)), and never waits
+// long for another program (flock(2) on the folder).
 // It writes only the user's own file in the user's own folder, reached
 // through no link another user could have made, and says once on stderr when
 // it leaves a file alone for that.

@@ -69,4 +69,21 @@ QPoint placeOnScreens(QPoint wanted, QSize frame, QPoint fallback, const QList<Q
     return placed->at;
 }
 
+QRect areaHolding(const QRect& frame, const QList<QRect>& areas)
+{
+    if (areas.isEmpty())
+        return frame;
+    const QRect* best = &areas.first();
+    qint64 bestOverlap = 0;
+    for (const QRect& area : areas) {
+        const QRect overlap = area.intersected(frame);
+        const qint64 size = qint64(overlap.width()) * overlap.height();
+        if (size > bestOverlap) {
+            bestOverlap = size;
+            best = &area;
+        }
+    }
+    return *best;
+}
+
 } // namespace cirranox

@@ -10,8 +10,8 @@ namespace cirranox {
 
 QString registryKeyPath()
 {
-    return QStringLiteral("Software\\Cirranox\\%1\\%2")
-        .arg(settings::kApplication, settings::kSection);
+    return QStringLiteral("Software\\%1\\%2\\%3")
+        .arg(settings::kFolder, settings::kApplication, settings::kSection);
 }
 
 RegistryStore::RegistryStore(QString path) : path_(std::move(path)) {}

@@ -30,8 +30,7 @@ QList<Line> splitLines(const QByteArray& text)
         line.next = line.end;
         if (line.next < text.size() && text[line.next] == '\r')
             ++line.next;
-        if (line.next < text.size() && text[line.next] == '\n' &&
-            (line.next == line.end || text[line.next - 1] == '\r'))
+        if (line.next < text.size() && text[line.next] == '\n')
             ++line.next;
         lines.append(line);
         at = line.next;
@@ -136,7 +135,8 @@ QString textOf(QByteArrayView utf8)
     return decoder.decode(utf8);
 }
 
-// A plain value as it stands; a quoted one without its quotes and escapes.
+// A plain value as it stands; a quoted one, as encodeValue writes it or a
+// hand-edited file may have it, without its quotes and escapes.
 QString decodeValue(QByteArrayView raw)
 {
     raw = trimmed(raw);
@@ -166,7 +166,9 @@ QString decodeValue(QByteArrayView raw)
 }
 
 // Quoted only when the plain form would not read back the same: blanks at an
-// end, a leading quote, control characters.
+// end, a leading quote, control characters. The program's own values (numbers,
+// "True", zone ids) never are; the quotes keep any other value on its line, a
+// line break in it written as "\n" rather than starting a line of its own.
 QByteArray encodeValue(const QString& value)
 {
     const QByteArray utf8 = value.toUtf8();

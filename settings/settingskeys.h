@@ -1,12 +1,22 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Every per-user setting the program keeps, declared once.
+//
+// These names are the stores that existing users already have: the folder,
+// the application (the file's name, and a registry key on Windows), the
+// section and each key. Renamed, an updated program would find none of its
+// user's settings and leave the old ones behind, unread. They stay as they
+// are, however odd they read; a value whose meaning changes gets a new key.
 
 #include <QLatin1StringView>
 #include <QString>
 
 namespace cirranox::settings {
 
+// The settings folder: Cirranox/Vantorel.conf under the XDG config home, and
+// Software\Cirranox\Vantorel\Options in the Windows registry. Qt's
+// organisation name too, so any per-user file Qt keeps goes to the same folder.
+inline constexpr QLatin1StringView kFolder{"Cirranox"};
 // The store is addressed by application and section; every value is text.
 inline constexpr QLatin1StringView kApplication{"Vantorel"};
 inline constexpr QLatin1StringView kSection{"Options"};

@@ -21,16 +21,15 @@ namespace cirranox {
 namespace {
 
 #ifdef Q_OS_UNIX
-constexpr QLatin1StringView kOrganization{"Cirranox"};
-
 QString filePath(const QString& home)
 {
-    return home + u'/' + kOrganization + u'/' + settings::kApplication + QStringLiteral(".conf");
+    return home + u'/' + settings::kFolder + u'/' + settings::kApplication +
+           QStringLiteral(".conf");
 }
 
 QByteArray folderName()
 {
-    return QByteArray(kOrganization.data(), kOrganization.size());
+    return QByteArray(settings::kFolder.data(), settings::kFolder.size());
 }
 
 QByteArray fileName()
@@ -43,10 +42,10 @@ QByteArray fileName()
 constexpr int kLockWaitMs = 1000;
 
 // Two Cirranox processes saving at once take turns, so neither drops the key
-// the other has just written. The kernel's lock on the folder itself leaves
-// no file behind and goes with the process that held it, however it ended.
-// Past the wait a save goes ahead unlocked: the rename keeps the file whole
-// either way.
+// the other has just written. The kernel's lock on the folder itself (flock)
+// leaves no file behind and goes with the process that held it, however it
+// ended. Past the wait a save goes ahead unlocked: the rename keeps the file
+// whole either way.
 class FolderLock
 {
 public:
@@ -143,10 +142,12 @@ bool renameInto(int folder, const QByteArray& from, const QByteArray& to, bool o
 }
 
 // `bytes` in place of the file `name` in `folder` in one step: written in
-// full to a file of no name in the same folder, which gets a name only when
-// complete and is renamed over the old file at once. Where a file cannot be
-// left unnamed or then named (no /proc in a build chroot), a named one takes
-// its part: a save is never lost for want of one way of writing.
+// full to a file of no name in the same folder (O_TMPFILE), which gets a name
+// only when complete (linkat through /proc/self/fd) and is renamed over the
+// old file at once (an atomic rename). Where a file cannot be left unnamed or
+// then named (no /proc in a build chroot), a named one (O_CREAT | O_EXCL |
+// O_NOFOLLOW) takes its part: a save is never lost for want of one way of
+// writing.
 bool replaceFile(int folder, const QByteArray& name, const QByteArray& bytes, const Contents& old,
                  const QByteArray& fdFolder)
 {

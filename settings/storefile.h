@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // What lies at the settings file's place, reached one name at a time from the
-// root through opened folders, so nothing found is looked up by its path
-// again: a FIFO read would wait for ever, a device would be read without end,
-// a link to a device must not be replaced with a file, and a folder another
-// user controls can change between a look and a use.
+// root through opened folders (openat with O_PATH | O_NOFOLLOW, each link read
+// with readlinkat and followed by hand), so nothing found is looked up by its
+// path again: a FIFO read would wait for ever, a device would be read without
+// end, a link to a device must not be replaced with a file, and a folder
+// another user controls can change between a look and a use.
 
 #include <QByteArray>
 #include <QString>
