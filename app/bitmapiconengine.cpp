@@ -16,8 +16,9 @@ namespace {
 
 // The application icon from its bitmaps, each decoded only when a size is
 // asked for and not kept: a window manager takes its copy once, and the
-// splash and About pictures are drawn once. Keeping all seven decoded cost
-// 100 KiB for the whole run.
+// splash and About pictures are drawn once. bench_startup, given a build with
+// a plain QIcon of the seven files as OTHER, shows that build about 110 KiB
+// larger 2 s after start.
 class BitmapIconEngine final : public QIconEngine
 {
 public:

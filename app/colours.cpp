@@ -20,8 +20,9 @@ constexpr double fifthRoot(double a)
 }
 
 // The sRGB transfer function [WCAG21] of each 8-bit channel value, worked out
-// when the program is compiled: std::pow at start-up brought 300 KiB of libm
-// into memory. x^2.4 is x^2 times the fifth root of x^2.
+// when the program is compiled. bench_startup, given a build that calls
+// std::pow at run time as OTHER, shows that build about 170 KiB larger 2 s
+// after start. x^2.4 is x^2 times the fifth root of x^2.
 constexpr auto kLinear = [] {
     std::array<double, 256> table{};
     for (int v = 0; v < 256; ++v) {
