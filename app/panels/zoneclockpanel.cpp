@@ -111,7 +111,7 @@ QTimeZone ZoneClockPanel::pickedZone() const
     const QByteArray id = ui->cmbZones->currentData().toByteArray();
     if (id.isEmpty())
         return {};
-    if (id == settings::kComputerZone)
+    if (QLatin1StringView(id) == settings::kComputerZone)
         return computer_;
     return zoneById(id);
 }
