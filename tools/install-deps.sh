@@ -14,7 +14,7 @@ if [ "${1:-run}" = test ]; then
                passwd util-linux) # useradd and setpriv, for the rows run as a normal user
 fi
 if [ "${1:-run}" = windows ]; then
-    packages+=(g++-mingw-w64-x86-64-posix wine wine64 wixl msitools dpkg-dev ninja-build zip
+    packages+=(g++-mingw-w64-x86-64-posix wine wine64 wixl msitools dpkg-dev ninja-build zip python3
                xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core)
 fi
 
