@@ -9,9 +9,11 @@ if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     files=$(git ls-files -co --exclude-standard -- '*.cpp' '*.h' '*.sh' '*.py' '*.cmake' \
                 '*CMakeLists.txt' '*.h.in' '*.rc.in' .ci/run)
 else
-    files=$(find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' -o -name '*.sh' \
-                -o -name '*.py' -o -name '*.cmake' -o -name CMakeLists.txt -o -name '*.h.in' \
-                -o -name '*.rc.in' \) -print)
+    # A copy without git, as the package build has: its build folders (build*, and
+    # debhelper's obj-*) hold generated files.
+    files=$(find . \( -path './build*' -o -path './obj-*' \) -prune -o \( -name '*.cpp' \
+                -o -name '*.h' -o -name '*.sh' -o -name '*.py' -o -name '*.cmake' \
+                -o -name CMakeLists.txt -o -name '*.h.in' -o -name '*.rc.in' \) -print)
 fi
 missing=0
 for f in $files; do
