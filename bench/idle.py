@@ -227,16 +227,18 @@ def main():
     parser.add_argument("--seconds", type=float, default=10.0)
     parser.add_argument("--time-only", action="store_true",
                         help="only the Time tab and the minimized window")
+    parser.add_argument("--inner", action="store_true", help=argparse.SUPPRESS)
     args = parser.parse_args()
     args.build = os.path.abspath(args.build)
     args.program = os.path.abspath(args.program or os.path.join(args.build, "cirranox"))
     for tool in ("strace", "xdotool", "openbox", "Xvfb"):
         if not shutil.which(tool):
             raise SystemExit(f"{tool} is needed: tools/install-deps.sh test")
-    if "CIRRANOX_OWN_DISPLAY" in os.environ:
+    if args.inner:
         inner(args)
         return
-    sys.exit(run_on_display([sys.executable, os.path.abspath(__file__), *sys.argv[1:]],
+    sys.exit(run_on_display([sys.executable, os.path.abspath(__file__), *sys.argv[1:],
+                             "--inner"],
                             SCREEN, wm=True, failure=SystemExit))
 
 

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 """Drives the real Cirranox program as a user does, on a real X display.
 
-The program runs under Xvfb with a window manager (tests/support/desktop.py); every click and keystroke
-goes through the X server (xdotool). What the windows show is read back from
+The program runs under Xvfb with a window manager (tests/support/desktop.py);
+every click and keystroke goes through the X server (xdotool). What the windows show is read back from
 the dump that the inspector library, preloaded into the program, rewrites
 every 100 ms: one JSON line a visible widget with its place on the screen and
 its text. Every step checks what the screen shows; the first mismatch prints
@@ -928,6 +928,7 @@ def drive_arguments(description, shots_help):
     parser.add_argument("--app", required=True)
     parser.add_argument("--inspector", required=True)
     parser.add_argument("--shots", help=shots_help)
+    parser.add_argument("--inner", action="store_true", help=argparse.SUPPRESS)
     args = parser.parse_args()
     args.app = os.path.realpath(args.app)
     args.inspector = os.path.realpath(args.inspector)
@@ -939,9 +940,10 @@ def drive_arguments(description, shots_help):
 def main():
     args = drive_arguments(__doc__.splitlines()[0], "folder for a screenshot after each step")
 
-    if "CIRRANOX_OWN_DISPLAY" not in os.environ:
+    if not args.inner:
         # A display of our own with a window manager, whatever display the caller has.
-        return run_on_display([sys.executable, os.path.realpath(__file__), *sys.argv[1:]],
+        return run_on_display([sys.executable, os.path.realpath(__file__), *sys.argv[1:],
+                               "--inner"],
                               SCREEN, wm=True, failure=Failure)
     return run(args)
 

@@ -9,8 +9,8 @@
 # Usage: searchpath.sh CIRRANOX_BINARY
 set -euo pipefail
 # On an X server of its own.
-[ -n "${CIRRANOX_OWN_DISPLAY:-}" ] || exec python3 "$(dirname "$0")/../support/desktop.py" -- "$0" "$@"
-app_bin=$1
+[ "${1:-}" = --inner ] || exec python3 "$(dirname "$0")/../support/desktop.py" -- "$0" --inner "$@"
+app_bin=$2
 skip=77
 hang=$((SECONDS + 120)) # for a hang only
 

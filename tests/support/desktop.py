@@ -8,8 +8,8 @@ weston saying it is ready) and has a limit for a hang only.
 
     desktop.py [--screen WxHxD] [--wm] -- COMMAND [ARG...]
         runs COMMAND on a display of its own (DISPLAY set, XAUTHORITY and
-        WAYLAND_DISPLAY unset, CIRRANOX_OWN_DISPLAY set to the display) and
-        ends with its status; a SIGTERM or SIGINT goes on to COMMAND's session
+        WAYLAND_DISPLAY unset) and ends with its status; a SIGTERM or SIGINT
+        goes on to COMMAND's session
     desktop.py [--screen WxHxD] [--wm] --serve
         prints the display once it is ready and keeps it until SIGTERM
 """
@@ -204,7 +204,7 @@ def x_display(screen=SCREEN, wm=False, failure=RuntimeError):
     try:
         if wm:
             manager = window_manager(display, failure)
-        env = dict(os.environ, DISPLAY=display, CIRRANOX_OWN_DISPLAY=display)
+        env = dict(os.environ, DISPLAY=display)
         for unset in ("XAUTHORITY", "WAYLAND_DISPLAY"):
             env.pop(unset, None)
         yield env
@@ -222,7 +222,7 @@ def run_on_display(command, screen=SCREEN, wm=False, env=None, quiet=False,
         inner_env = dict(env if env is not None else os.environ)
         for unset in ("XAUTHORITY", "WAYLAND_DISPLAY"):
             inner_env.pop(unset, None)
-        inner_env.update({k: display_env[k] for k in ("DISPLAY", "CIRRANOX_OWN_DISPLAY")})
+        inner_env["DISPLAY"] = display_env["DISPLAY"]
         dropped = subprocess.DEVNULL if quiet else None
         inner = subprocess.Popen(command, env=inner_env, start_new_session=True,
                                  stdout=dropped, stderr=dropped)
