@@ -20,7 +20,8 @@ start_display() { # an X server of our own with openbox managing it (tests/suppo
 
 stop_display() {
     wineserver -k 2>/dev/null || true
-    [ -n "${desktop_pid:-}" ] && kill "$desktop_pid" 2>/dev/null
+    # Gone, with its window manager and X server, once this returns.
+    [ -n "${desktop_pid:-}" ] && kill "$desktop_pid" 2>/dev/null && wait "$desktop_pid"
     [ -n "${desktop_out:-}" ] && exec {desktop_out}<&-
     unset DISPLAY desktop_pid desktop_out
 }
