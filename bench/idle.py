@@ -28,8 +28,9 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from xdisplay import x_server  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
+                                "support"))
+from desktop import run_on_display  # noqa: E402
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SETTLE_S = 2.0  # after a change of state, before a measurement
@@ -106,14 +107,27 @@ def xdotool(*args):
     return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.split()
 
 
-def window_of(pid, name=None):
+def window_of(pid):
     deadline = time.monotonic() + START_LIMIT_S
-    by_name = ["--name", f"^{name}$"] if name else []
     while time.monotonic() < deadline:
-        for w in xdotool("search", "--onlyvisible", "--pid", str(pid), *by_name):
+        for w in xdotool("search", "--onlyvisible", "--pid", str(pid)):
             return w
         time.sleep(0.2)
-    raise SystemExit(f"no window {name!r} of process {pid} within {START_LIMIT_S:.0f} s")
+    raise SystemExit(f"no window of process {pid} within {START_LIMIT_S:.0f} s")
+
+
+def main_window_of(pid):
+    """The process's visible ordinary window, once its splash has handed over
+    (Qt gives the splash NORMAL too, after SPLASH)."""
+    deadline = time.monotonic() + START_LIMIT_S
+    while time.monotonic() < deadline:
+        for w in xdotool("search", "--onlyvisible", "--pid", str(pid)):
+            kind = subprocess.run(["xprop", "-id", w, "_NET_WM_WINDOW_TYPE"],
+                                  capture_output=True, text=True).stdout
+            if "_NORMAL" in kind and "_SPLASH" not in kind:
+                return w
+        time.sleep(0.2)
+    raise SystemExit(f"no main window of process {pid} within {START_LIMIT_S:.0f} s")
 
 
 def start(program, env):
@@ -156,10 +170,7 @@ def inner(args):
     env["XDG_CONFIG_HOME"] = config
     tabs = tab_names()
     time_tab = tabs.index("Time")
-    wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                          stderr=subprocess.DEVNULL)
     try:
-        time.sleep(1.0)
         bench = os.path.join(args.build, "bench")
         load = os.getloadavg()
         print(f"{args.seconds:g} s idle each; Cirranox {version(args.program)}, "
@@ -177,9 +188,7 @@ def inner(args):
         clock = start(os.path.join(bench, "bench_baseline_clock"), env)
         window_of(clock.pid)
         app = start(args.program, env)
-        window_of(app.pid)
-        time.sleep(3.0)  # the splash hands over to the main window
-        main = window_of(app.pid, "Cirranox")
+        main = main_window_of(app.pid)
         shown = 0
         for index, tab in enumerate(tabs):
             if args.time_only and index != time_tab:
@@ -202,8 +211,6 @@ def inner(args):
         stop(app)
         stop(clock)
     finally:
-        wm.terminate()
-        wm.wait()
         shutil.rmtree(config, ignore_errors=True)
 
 
@@ -225,26 +232,19 @@ def main():
     parser.add_argument("--seconds", type=float, default=10.0)
     parser.add_argument("--time-only", action="store_true",
                         help="only the Time tab and the minimized window")
+    parser.add_argument("--inner", action="store_true", help=argparse.SUPPRESS)
     args = parser.parse_args()
     args.build = os.path.abspath(args.build)
     args.program = os.path.abspath(args.program or os.path.join(args.build, "cirranox"))
     for tool in ("strace", "xdotool", "openbox", "Xvfb"):
         if not shutil.which(tool):
             raise SystemExit(f"{tool} is needed: tools/install-deps.sh test")
-    if os.environ.get("DISPLAY") and os.environ.get("CIRRANOX_IDLE_DISPLAY") == "own":
+    if args.inner:
         inner(args)
         return
-    server, display = x_server(SCREEN, SystemExit)
-    try:
-        env = dict(os.environ, DISPLAY=display, CIRRANOX_IDLE_DISPLAY="own")
-        env.pop("XAUTHORITY", None)
-        env.pop("WAYLAND_DISPLAY", None)
-        status = subprocess.call([sys.executable, os.path.abspath(__file__), *sys.argv[1:]],
-                                 env=env)
-    finally:
-        server.terminate()
-        server.wait()
-    sys.exit(status)
+    sys.exit(run_on_display([sys.executable, os.path.abspath(__file__), *sys.argv[1:],
+                             "--inner"],
+                            SCREEN, wm=True, failure=SystemExit))
 
 
 if __name__ == "__main__":

@@ -5,8 +5,8 @@ and how much memory it holds then, all measured the same way in one run.
 
 Run from the source folder after a build:
     bench/peers.py [--build build-test] [--rounds 9] [--peers galculator,...]
-It starts its own Xvfb and openbox (xvfb-run) with a session bus
-(dbus-run-session), as a desktop has. Each round starts every program once,
+It starts its own Xvfb and openbox (tests/support/desktop.py) with a session
+bus (dbus-run-session), as a desktop has. Each round starts every program once,
 in an order that turns by one each round, after one warm-up round that is not
 counted. For each start: the time from the process start until a window of
 that process is mapped (xdotool, polled every 5 ms), then, 2 s later, its
@@ -26,6 +26,10 @@ import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
+                                "support"))
+from desktop import run_on_display  # noqa: E402
 
 DEFAULT_PEERS = ["galculator", "qalculate-gtk", "gnome-calculator"]
 SETTLE_S = 2.0        # after the first window, before memory is read
@@ -118,16 +122,7 @@ def run(args):
                XDG_CACHE_HOME=os.path.join(home, "cache"),
                XDG_DATA_HOME=os.path.join(home, "data"), LC_ALL="C.UTF-8")
     env.pop("QT_QPA_PLATFORM", None)
-    wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                          stderr=subprocess.DEVNULL)
     try:
-        deadline = time.monotonic() + START_LIMIT_S
-        while subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                             capture_output=True, text=True).stdout.find("window id") < 0:
-            if time.monotonic() > deadline:
-                print("openbox did not take the screen")
-                return 1
-            time.sleep(POLL_S)
         programs = [("Cirranox", [os.path.join(args.build, "cirranox")])]
         for peer in args.peers:
             if shutil.which(peer):
@@ -147,8 +142,6 @@ def run(args):
                     results[name].append(got)
         report(args, programs, results)
     finally:
-        wm.terminate()
-        wm.wait()
         shutil.rmtree(home, ignore_errors=True)
     return 0
 
@@ -197,10 +190,9 @@ def main():
         # a file.
         with tempfile.NamedTemporaryFile(mode="r", encoding="utf-8", suffix=".txt") as out:
             env = dict(os.environ, CIRRANOX_PEERS_REPORT=out.name)
-            status = subprocess.call(["xvfb-run", "-a", "-s", f"-screen 0 {SCREEN}",
-                                      "dbus-run-session", "--", sys.executable,
-                                      os.path.realpath(__file__), *sys.argv[1:]], env=env,
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            status = run_on_display(["dbus-run-session", "--", sys.executable,
+                                     os.path.realpath(__file__), *sys.argv[1:]],
+                                    SCREEN, wm=True, env=env, quiet=True, failure=SystemExit)
             sys.stdout.write(out.read())
         return status
     with open(os.environ["CIRRANOX_PEERS_REPORT"], "w", encoding="utf-8") as report_file:

@@ -26,8 +26,8 @@ struct NumberReading
         OtherDecimalSeparator, // "1,5" where the locale writes 1.5
         WrongUnit,             // a number in another unit than the box's
     };
-    NumberReading(std::optional<double> value = std::nullopt, Problem problem = Problem::None)
-        : value(value), problem(problem)
+    NumberReading(std::optional<double> number = std::nullopt, Problem why = Problem::None)
+        : value(number), problem(why)
     {
     }
     std::optional<double> value;

@@ -6,10 +6,10 @@ cirranox_add_test(tst_conversionframe SOURCES tst_conversionframe.cpp
 # The rows that need X11's selection (the middle button's paste), on an X
 # server of their own.
 find_program(CONVERSION_XVFB Xvfb)
-if(CONVERSION_XVFB AND NOT WIN32)
-  add_test(NAME tst_conversionframe_x11
-           COMMAND ${CMAKE_CURRENT_LIST_DIR}/support/on-xvfb.sh $<TARGET_FILE:tst_conversionframe>
-                   -platform xcb textLongerThanTheBoxIsRefused)
-  set_tests_properties(tst_conversionframe_x11 PROPERTIES LABELS window TIMEOUT 600
-    ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=120000;LC_ALL=C.UTF-8")
+if(CONVERSION_XVFB AND Python3_Interpreter_FOUND AND NOT WIN32)
+  cirranox_add_run(tst_conversionframe_x11 LABEL window
+                   ENV QTEST_FUNCTION_TIMEOUT=120000 LC_ALL=C.UTF-8
+                   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/support/desktop.py --
+                           $<TARGET_FILE:tst_conversionframe> -platform xcb
+                           textLongerThanTheBoxIsRefused)
 endif()

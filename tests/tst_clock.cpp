@@ -250,7 +250,7 @@ void TestClock::boxSetByHandOverridesTheSeason_data()
 {
     QTest::addColumn<QByteArray>("zone");
     QTest::addColumn<QDateTime>("instant");
-    QTest::addColumn<int>("daylight"); // -1: as the zone kept it, 0: box clear, 1: ticked
+    QTest::addColumn<int>("daylightBox"); // -1: as the zone kept it, 0: box clear, 1: ticked
     QTest::addColumn<bool>("daylightMeant");
 
     const QByteArray newYork("America/New_York"), sydney("Australia/Sydney");
@@ -268,7 +268,7 @@ void TestClock::boxSetByHandOverridesTheSeason()
 {
     QFETCH(QByteArray, zone);
     QFETCH(QDateTime, instant);
-    QFETCH(int, daylight);
+    QFETCH(int, daylightBox);
     QFETCH(bool, daylightMeant);
 
     const QTimeZone tz(zone);
@@ -280,7 +280,7 @@ void TestClock::boxSetByHandOverridesTheSeason()
     const QDateTime expected = instant.toOffsetFromUtc(offset);
 
     const LocalMapTime local = mapTimeInZone(
-        instant, tz, daylight < 0 ? std::nullopt : std::optional<bool>(daylight == 1));
+        instant, tz, daylightBox < 0 ? std::nullopt : std::optional<bool>(daylightBox == 1));
     QCOMPARE(local.time, expected.time());
     QCOMPARE(local.dayOffset, int(instant.date().daysTo(expected.date())));
 }

@@ -13,6 +13,7 @@
 #include "numbers/geometry.h"
 #include "numbers/screenplace.h"
 #include "platform/endsignals.h"
+#include "tests/support/maximiserequest.h"
 #include "tests/support/uifixture.h"
 
 #include <QAccessible>
@@ -600,9 +601,7 @@ void TestMainWindow::maximiseIsUndone()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QRect before = w.geometry();
-    // As a title bar the program does not draw asks it (Qt's own on Wayland).
-    QSignalSpy states(w.windowHandle(), &QWindow::windowStateChanged);
-    w.windowHandle()->setWindowStates(Qt::WindowMaximized);
+    const MaximiseRequest maximise(&w);
     // Before the desktop answers, the size is let go where it must be, and
     // held where it may be.
     QCOMPARE(w.minimumSize() != w.maximumSize(), sizeHeld);
@@ -610,9 +609,8 @@ void TestMainWindow::maximiseIsUndone()
     // is back.
     if (sizeHeld)
         w.tabs()->selectByUser(5);
-    QTRY_VERIFY(!states.isEmpty()); // the platform's answer has come
-    QTRY_VERIFY(!w.isMaximized());
-    QTRY_COMPARE(w.windowHandle()->windowStates(), Qt::WindowStates(Qt::WindowNoState));
+    QVERIFY(maximise.answered());
+    QVERIFY(maximise.restored());
     QTRY_COMPARE(w.height(), sizeHeld ? w.shortHeight() : before.height());
     QCOMPARE(w.width(), before.width());
     QCOMPARE(w.geometry().topLeft(), before.topLeft());

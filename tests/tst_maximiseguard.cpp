@@ -7,12 +7,12 @@
 
 #include "app/maximiseguard.h"
 
+#include "tests/support/maximiserequest.h"
 #include "tests/support/uifixture.h"
 
 #include <QDialog>
 #include <QMessageBox>
 #include <QResizeEvent>
-#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
@@ -93,17 +93,15 @@ void TestMaximiseGuard::maximiseAsked()
     const bool fixed = w->minimumSize() == w->maximumSize();
     QCOMPARE(fixed, window != "free");
 
-    QSignalSpy states(w->windowHandle(), &QWindow::windowStateChanged);
     SizesWhileMaximised held(w.get());
-    w->windowHandle()->setWindowStates(Qt::WindowMaximized);
+    const MaximiseRequest maximise(w.get());
     // Let go at once, before the desktop's answer is drawn.
     QCOMPARE(MaximiseGuard::sizeLetGo(w.get()), letGo);
     QCOMPARE(w->minimumSize() == w->maximumSize(), fixed && !letGo);
-    QTRY_VERIFY(!states.isEmpty()); // the platform's answer has come
+    QVERIFY(maximise.answered());
     if (letGo) {
         // Asked back, restored, and fixed again at its own size.
-        QTRY_VERIFY(!w->isMaximized());
-        QTRY_COMPARE(w->windowHandle()->windowStates(), Qt::WindowStates(Qt::WindowNoState));
+        QVERIFY(maximise.restored());
         QTRY_VERIFY(!MaximiseGuard::sizeLetGo(w.get()));
         // While maximised, never at another size than the one given (a
         // layout fixing it again meanwhile would be).

@@ -3,9 +3,29 @@
 # Installs the Debian packages the build, the program and its tests need, only
 # those that are missing. Usage: tools/install-deps.sh [run|test|windows]
 # (windows: what tools/windows-check.sh needs besides deb-src lines in apt's sources)
+# The build's and the program's own packages are debian/control's; only what
+# the tests and the Windows check need besides is listed here.
 set -euo pipefail
+control=$(dirname "$0")/../debian/control
 
-packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation tzdata)
+# relations FIELD: the package names in that field of debian/control, in every
+# paragraph: continuation lines joined, versions, architectures, build
+# profiles, substitution variables and all but the first of alternatives
+# dropped.
+relations() {
+    awk -v field="$1" '/^[^ \t#]/ { on = (tolower($1) == tolower(field) ":") ; if (on) sub(/^[^:]*:/, "") }
+                       /^$/ { on = 0 } on { print }' "$control" |
+        tr ',' '\n' | sed -e 's/|.*//' -e 's/([^)]*)//g' -e 's/\[[^]]*\]//g' -e 's/<[^>]*>//g' |
+        awk '$1 != "" && $1 !~ /^\$/ { print $1 }'
+}
+
+# What Build-Depends takes as given (build-essential's compiler and make),
+# what it lists, and what the program needs to run (Depends). debhelper-compat
+# stands for the package build's debhelper, which the test list names.
+packages=(g++ make)
+for p in $(relations Build-Depends) $(relations Depends); do
+    [ "$p" = debhelper-compat ] || packages+=("$p")
+done
 if [ "${1:-run}" = test ]; then
     packages+=(xvfb xauth openbox xdotool wmctrl x11-utils weston qt6-wayland python3 clang strace
                libclang-rt-14-dev
@@ -14,7 +34,7 @@ if [ "${1:-run}" = test ]; then
                passwd util-linux) # useradd and setpriv, for the rows run as a normal user
 fi
 if [ "${1:-run}" = windows ]; then
-    packages+=(g++-mingw-w64-x86-64-posix wine wine64 wixl msitools dpkg-dev ninja-build zip
+    packages+=(g++-mingw-w64-x86-64-posix wine wine64 wixl msitools dpkg-dev ninja-build zip python3
                xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core)
 fi
 

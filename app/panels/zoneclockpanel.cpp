@@ -130,7 +130,7 @@ QTimeZone ZoneClockPanel::pickedZone() const
     const QByteArray id = controls_.zones->currentData().toByteArray();
     if (id.isEmpty())
         return {};
-    if (id == settings::kComputerZone)
+    if (QLatin1StringView(id) == settings::kComputerZone)
         return computer_;
     return zoneById(id);
 }

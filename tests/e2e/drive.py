@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 """Drives the real Cirranox program as a user does, on a real X display.
 
-The program runs under Xvfb with a window manager; every click and keystroke
-goes through the X server (xdotool). What the windows show is read back from
+The program runs under Xvfb with a window manager (tests/support/desktop.py);
+every click and keystroke goes through the X server (xdotool). What the windows show is read back from
 the dump that the inspector library, preloaded into the program, rewrites
 every 100 ms: one JSON line a visible widget with its place on the screen and
 its text. Every step checks what the screen shows; the first mismatch prints
@@ -25,7 +25,8 @@ import sys
 import tempfile
 import time
 
-from xdisplay import x_server
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "support"))
+from desktop import run_on_display  # noqa: E402
 
 SCREEN = "1024x768x24"
 # Limits for a hang only: every step waits for what it needs to see, however
@@ -120,7 +121,6 @@ class Session:
         self.dump_path = os.path.join(work, "screen.jsonl")
         self.config = os.path.join(work, "config")
         self.app = None
-        self.wm = None
         self.step_no = 0
         self.expect_exit = False
         # Key and button releases sent so far, at least (see SETTLE_DUMPS).
@@ -129,9 +129,6 @@ class Session:
     # --- processes -------------------------------------------------------
 
     def start(self):
-        self.wm = subprocess.Popen(["openbox", "--sm-disable"],
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.wait_for_window_manager()
         env = dict(os.environ)
         # No icon theme where the program looks for one (XDG data folders,
         # ~/.icons), so a button that shows an icon has Qt's own fallback.
@@ -152,25 +149,10 @@ class Session:
         env.pop("QT_QPA_PLATFORM", None)
         self.app = subprocess.Popen([self.args.app], env=env)
 
-    def wait_for_window_manager(self):
-        deadline = time.monotonic() + STEP_LIMIT_S
-        while time.monotonic() < deadline:
-            probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                   capture_output=True, text=True)
-            if probe.returncode == 0 and "window id" in probe.stdout:
-                return
-            if "unable to open display" in probe.stderr:
-                raise Failure(f"the X server went away: {probe.stderr.strip()}")
-            if self.wm.poll() is not None:
-                raise Failure(f"openbox ended (status {self.wm.returncode}) before taking the screen")
-            time.sleep(POLL_S)
-        raise Failure("openbox did not take the screen")
-
     def stop(self):
-        for proc in (self.app, self.wm):
-            if proc and proc.poll() is None:
-                proc.kill()
-                proc.wait()
+        if self.app and self.app.poll() is None:
+            self.app.kill()
+            self.app.wait()
 
     # --- reading the screen ----------------------------------------------
 
@@ -914,26 +896,6 @@ def main_flow(s):
     back_to_start_and_exit(s)
 
 
-def on_own_display(command, screen, env):
-    """Runs command on an X server of its own in a session of its own; a
-    SIGTERM from CTest goes on to that session, which then ends its program
-    and window manager itself. Gives the command's status."""
-    server, display = x_server(screen, Failure)
-    env = dict(env, DISPLAY=display)
-    env.pop("XAUTHORITY", None)
-    try:
-        inner = subprocess.Popen(command, env=env, start_new_session=True)
-
-        def pass_on(signum, frame):
-            os.killpg(inner.pid, signal.SIGTERM)
-        signal.signal(signal.SIGTERM, pass_on)
-        signal.signal(signal.SIGINT, pass_on)
-        return inner.wait()
-    finally:
-        server.terminate()
-        server.wait()
-
-
 def fail_past(limit_s):
     """Turns a run past limit_s, or a SIGTERM from CTest, into a Failure, so the
     run still ends its program, window manager and server and says why."""
@@ -975,6 +937,7 @@ def drive_arguments(description, shots_help):
     parser.add_argument("--app", required=True)
     parser.add_argument("--inspector", required=True)
     parser.add_argument("--shots", help=shots_help)
+    parser.add_argument("--inner", action="store_true", help=argparse.SUPPRESS)
     args = parser.parse_args()
     args.app = os.path.realpath(args.app)
     args.inspector = os.path.realpath(args.inspector)
@@ -986,10 +949,11 @@ def drive_arguments(description, shots_help):
 def main():
     args = drive_arguments(__doc__.splitlines()[0], "folder for a screenshot after each step")
 
-    if os.environ.get("CIRRANOX_E2E_DISPLAY") != "own":
-        # A display of our own, whatever display the caller has.
-        return on_own_display([sys.executable, os.path.realpath(__file__), *sys.argv[1:]],
-                              SCREEN, dict(os.environ, CIRRANOX_E2E_DISPLAY="own"))
+    if not args.inner:
+        # A display of our own with a window manager, whatever display the caller has.
+        return run_on_display([sys.executable, os.path.realpath(__file__), *sys.argv[1:],
+                               "--inner"],
+                              SCREEN, wm=True, failure=Failure)
     return run(args)
 
 

@@ -8,11 +8,14 @@
 # (a private mount namespace, as root) to make the library search PATH.
 # Usage: searchpath.sh CIRRANOX_BINARY
 set -euo pipefail
-app_bin=$1
+# On an X server of its own.
+[ "${1:-}" = --inner ] || exec python3 "$(dirname "$0")/../support/desktop.py" -- "$0" --inner "$@"
+app_bin=$2
 skip=77
+hang=$((SECONDS + 120)) # for a hang only
 
 work=$(mktemp -d)
-trap 'kill ${app:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill ${app:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir "$work/cwd" "$work/config"
 cat >"$work/cwd/dbus-launch" <<EOF
 #!/bin/sh
@@ -33,16 +36,6 @@ if [ -n "$installed" ]; then
     hide=(unshare --mount --propagation private sh -c
           'mount --bind /dev/null "$0" && shift && exec "$@"' "$installed" --)
 fi
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-hang=$((SECONDS + 120)) # for a hang only
-until grep -q '^[0-9]' "$work/display" 2>/dev/null; do
-    kill -0 "$xvfb" 2>/dev/null || { echo "FAIL: Xvfb did not start"; exit 1; }
-    [ $SECONDS -lt $hang ] || { echo "FAIL: Xvfb did not start in time"; exit 1; }
-    sleep 0.05
-done
-export DISPLAY=":$(head -n 1 "$work/display")"
 
 cd "$work/cwd"
 env -u DBUS_SESSION_BUS_ADDRESS -u XAUTHORITY PATH=".::$PATH" XDG_CONFIG_HOME="$work/config" \

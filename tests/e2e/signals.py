@@ -39,7 +39,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.realpath(__file__)))
-from drive import on_own_display, preload_list  # noqa: E402
+from drive import preload_list  # noqa: E402
+from desktop import run_on_display  # noqa: E402 (drive.py puts tests/support on the path)
 
 SCREEN_W, SCREEN_H = 1024, 768
 WAIT_S = 120.0  # for a hang only: a loaded machine and a sanitizer build are slow
@@ -86,15 +87,6 @@ def wait_for(what, probe, app=None):
         if time.monotonic() > deadline:
             raise Failure(f"{what}: not within {WAIT_S:.0f} s")
         time.sleep(POLL_S)
-
-
-def window_manager_up():
-    """Whether openbox has taken the screen; fails at once if the X server is gone."""
-    probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                           capture_output=True, text=True)
-    if "unable to open display" in probe.stderr:
-        raise Failure(f"the X server went away: {probe.stderr.strip()}")
-    return "window id" in probe.stdout
 
 
 def run(*args):
@@ -377,39 +369,28 @@ def no_home(app_path):
 
 
 def inner(app_path, inspector):
-    wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                          stderr=subprocess.DEVNULL)
-    try:
+    failed = 0
+    for name, signo, kind, rewritten in CASES:
+        print(f"{name}", flush=True)
+        work = tempfile.mkdtemp(prefix="cirranox-signals-")
         try:
-            wait_for("the window manager", window_manager_up, wm)
+            one_case(app_path, inspector, work, name, signo, kind, rewritten)
+            print("  PASS", flush=True)
         except Failure as failure:
-            print(f"FAIL: {failure}", flush=True)
-            return 1
-        failed = 0
-        for name, signo, kind, rewritten in CASES:
-            print(f"{name}", flush=True)
-            work = tempfile.mkdtemp(prefix="cirranox-signals-")
-            try:
-                one_case(app_path, inspector, work, name, signo, kind, rewritten)
-                print("  PASS", flush=True)
-            except Failure as failure:
-                failed += 1
-                print(f"  FAIL: {failure}", flush=True)
-            finally:
-                shutil.rmtree(work, ignore_errors=True)
-        for name, check in [("SIGTERM early, 5 ms to 500 ms after it is caught", early_signals),
-                            ("no home: nothing saved, said once", no_home)]:
-            print(name, flush=True)
-            try:
-                check(app_path)
-                print("  PASS", flush=True)
-            except Failure as failure:
-                failed += 1
-                print(f"  FAIL: {failure}", flush=True)
-        return 1 if failed else 0
-    finally:
-        wm.terminate()
-        wm.wait()
+            failed += 1
+            print(f"  FAIL: {failure}", flush=True)
+        finally:
+            shutil.rmtree(work, ignore_errors=True)
+    for name, check in [("SIGTERM early, 5 ms to 500 ms after it is caught", early_signals),
+                        ("no home: nothing saved, said once", no_home)]:
+        print(name, flush=True)
+        try:
+            check(app_path)
+            print("  PASS", flush=True)
+        except Failure as failure:
+            failed += 1
+            print(f"  FAIL: {failure}", flush=True)
+    return 1 if failed else 0
 
 
 def main():
@@ -422,9 +403,9 @@ def main():
     inspector = os.path.realpath(args.inspector)
     if args.inner:
         return inner(app_path, inspector)
-    return on_own_display([sys.executable, os.path.realpath(__file__), "--app", app_path,
+    return run_on_display([sys.executable, os.path.realpath(__file__), "--app", app_path,
                            "--inspector", inspector, "--inner"],
-                          f"{SCREEN_W}x{SCREEN_H}x24", os.environ)
+                          f"{SCREEN_W}x{SCREEN_H}x24", wm=True, failure=Failure)
 
 
 if __name__ == "__main__":

@@ -28,7 +28,8 @@ import sys
 import tempfile
 import time
 
-from xdisplay import x_server
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "support"))
+from desktop import window_manager, x_server  # noqa: E402
 
 SCREEN = "1024x768x24"
 QUIET_S = 1.2      # no new speech for this long: the reader has finished
@@ -288,8 +289,7 @@ def run_scenarios(args, names):
 def in_session(args, names):
     """Inside the D-Bus session: openbox, Orca, then the program once per scenario."""
     display = args.display
-    wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                          stderr=subprocess.DEVNULL)
+    wm = window_manager(display, Failure)
     prefs = os.path.join(os.environ["HOME"], "orca-prefs")
     os.makedirs(prefs, exist_ok=True)
     # Orca's own Python, where its modules are, whatever python3 the caller has.

@@ -8,9 +8,6 @@ set -euo pipefail
 
 inner() {
     set -euo pipefail
-    openbox --sm-disable >/dev/null 2>&1 &
-    wm=$!
-    trap 'kill $wm 2>/dev/null || true' EXIT
     # Each wait below lasts until its event, however slow a loaded machine or
     # a sanitizer build is; the limit is for a hang only.
     local hang=120
@@ -30,19 +27,13 @@ inner() {
             sleep 0.05
         done
     }
-    wm_up() {
-        kill -0 "$wm" 2>/dev/null || { echo "FAIL: openbox ended before taking the screen" >&2; exit 1; }
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' || true
-    }
-    until_seen "window manager on the screen" wm_up >/dev/null
-
     # The program's own record of the windows it shows, line by line as each
     # is shown or hidden (see inspector.cpp): polling from outside can miss
     # the splash's second on a loaded machine.
     local record=$CIRRANOX_WINDOWS
     LD_PRELOAD=$CIRRANOX_E2E_PRELOAD "$CIRRANOX_E2E_BIN" &
     app=$!
-    trap 'kill $wm 2>/dev/null || true; kill $app 2>/dev/null && wait $app 2>/dev/null || true' EXIT
+    trap 'kill $app 2>/dev/null && wait $app 2>/dev/null || true' EXIT
     local start=$SECONDS
 
     main_in_record() { grep -m 1 ' shown MainForm ' "$record" 2>/dev/null || true; }
@@ -102,8 +93,7 @@ fi
 
 bin=$(realpath "$1")
 work=$(mktemp -d)
-xvfb=
-trap '[ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME="$work/config"
 export CIRRANOX_E2E_BIN="$bin"
 export CIRRANOX_WINDOWS="$work/windows"
@@ -112,16 +102,8 @@ export CIRRANOX_WINDOWS="$work/windows"
 inspector=$(realpath "$2")
 asan=$(ldd "$bin" | awk '/libasan\.so/ { print $3 }')
 export CIRRANOX_E2E_PRELOAD="${asan:+$asan:}$inspector"
-# An X server of our own: it takes the first display number free and writes it
-# once it accepts clients, so parallel runs never meet on one display; it must
-# not reset when the last client leaves, or openbox may meet a display going away.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-until grep -q '^[0-9]' "$work/display" 2>/dev/null; do
-    kill -0 "$xvfb" 2>/dev/null || { echo "FAIL: Xvfb did not start"; exit 1; }
-    sleep 0.05
-done
-DISPLAY=":$(head -n 1 "$work/display")" env -u XAUTHORITY "$0" --inner
+# An X server of our own with openbox managing it.
+python3 "$(dirname "$0")/../support/desktop.py" --wm -- "$0" --inner
 
 conf="$XDG_CONFIG_HOME/Cirranox/Vantorel.conf"
 [ -f "$conf" ] || { echo "FAIL: no settings file at $conf"; exit 1; }

@@ -28,6 +28,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.realpath(__file__)))
 from drive import (EMPTY_INPUT, POLL_S, Failure, Session, drive_arguments,  # noqa: E402
                    fail_past, preload_list)
+import desktop  # noqa: E402 (drive.py puts tests/support on the path)
 
 # Limits for a hang only, as in drive.py: a loaded machine and a sanitizer
 # build are slow, and every step waits for what it needs to see.
@@ -42,7 +43,7 @@ class WaylandSession(Session):
     def __init__(self, args, work):
         super().__init__(args, work)
         self.runtime = os.path.join(work, "runtime")
-        self.socket = f"cirranox-e2e-{os.getpid()}"
+        self.socket = None
         self.drive_path = os.path.join(work, "drive.txt")
         self.settings = os.path.join(self.config, "Cirranox", "Vantorel.conf")
         self.weston = None
@@ -53,23 +54,12 @@ class WaylandSession(Session):
         os.makedirs(os.path.dirname(self.settings))
         with open(self.settings, "w", encoding="utf-8") as f:
             f.write(STORED)
+        self.weston, self.socket = desktop.weston(
+            self.runtime, 1024, 768, ["--debug"] if self.args.shots else [], Failure,
+            STEP_LIMIT_S)
         env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime)
         for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
             env.pop(name, None)
-        # The pixman renderer, so the screenshooter has pixels to read.
-        self.weston = subprocess.Popen(
-            ["weston", "--backend=headless-backend.so", "--use-pixman", "--no-config",
-             f"--socket={self.socket}", "--width=1024", "--height=768", "--idle-time=0",
-             *(["--debug"] if self.args.shots else [])],
-            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            start_new_session=True)
-        deadline = time.monotonic() + STEP_LIMIT_S
-        while not os.path.exists(os.path.join(self.runtime, self.socket)):
-            if self.weston.poll() is not None:
-                raise Failure(f"weston ended at start (status {self.weston.returncode})")
-            if time.monotonic() > deadline:
-                raise Failure("weston did not open its socket")
-            time.sleep(POLL_S)
 
         no_themes = os.path.join(self.work, "data")
         os.makedirs(no_themes, exist_ok=True)
@@ -93,10 +83,8 @@ class WaylandSession(Session):
         self.app = subprocess.Popen([self.args.app], env=env, stderr=self.stderr)
 
     def stop(self):
-        for proc in (self.app, self.weston):
-            if proc and proc.poll() is None:
-                proc.kill()
-                proc.wait()
+        super().stop()
+        desktop.stop(self.weston)
 
     def wait(self, what, probe, timeout=STEP_LIMIT_S, **checks):
         return super().wait(what, probe, timeout, **checks)

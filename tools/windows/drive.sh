@@ -10,26 +10,20 @@ twips_per_px=15
 at_x=
 at_y=
 
-start_display() {
-    local n
-    for n in $(seq 90 190); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-    done
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=:$n
-    wait_for "the X display" xdpyinfo || return 1
-    openbox >/dev/null 2>&1 &
-    wm_pid=$!
-    wait_for "the window manager" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+start_display() { # an X server of our own with openbox managing it (tests/support/desktop.py)
+    exec {desktop_out}< <(exec python3 "$src/tests/support/desktop.py" --screen 1280x1024x24 --wm --serve)
+    desktop_pid=$!
+    local display
+    read -r display <&"$desktop_out" || { echo "no X display with a window manager"; return 1; }
+    export DISPLAY=$display
 }
 
 stop_display() {
     wineserver -k 2>/dev/null || true
-    [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null
-    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
-    wait "${wm_pid:-}" "${xvfb_pid:-}" 2>/dev/null
-    unset DISPLAY
+    # Gone, with its window manager and X server, once this returns.
+    [ -n "${desktop_pid:-}" ] && kill "$desktop_pid" 2>/dev/null && wait "$desktop_pid"
+    [ -n "${desktop_out:-}" ] && exec {desktop_out}<&-
+    unset DISPLAY desktop_pid desktop_out
 }
 
 wait_for() { # wait_for WHAT COMMAND...: true once COMMAND is, within 60 s
