@@ -17,6 +17,7 @@
 #include "pasteguard.h"
 #include "referencewindow.h"
 #include "tabstrip.h"
+#include "windowstate.h"
 
 #include "numbers/geometry.h"
 #include "numbers/screenplace.h"
@@ -287,10 +288,7 @@ void MainWindow::shutDown()
     // window is; the place stored by an earlier run stays for the next.
     if (platform_.windowPlacesKnown()) {
         // A minimized or maximized window reports a place the user never chose.
-        const QPoint at =
-            windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)
-                ? normalPosition_
-                : pos();
+        const QPoint at = isNormalState(windowState()) ? pos() : normalPosition_;
         settings::saveWindowPlace(platform_, at);
     }
     close();
@@ -335,8 +333,7 @@ void MainWindow::applyHeight(int height)
     fixedHeight_ = height;
     // A maximized or minimized window keeps the size the desktop gave it, and
     // one the compositor holds maximised takes the height once restored.
-    if (MaximiseGuard::sizeLetGo(this) ||
-        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (MaximiseGuard::sizeLetGo(this) || !isNormalState(windowState()))
         return;
     setFixedSize(twipsToPixels(kClientWidthTwips), height);
 }
@@ -354,8 +351,7 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     // Restored by the compositor at the height it had, while the front tab
     // may want another.
     if (fixedHeight_ > 0 && event->size().height() != fixedHeight_ &&
-        !MaximiseGuard::sizeLetGo(this) &&
-        !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        !MaximiseGuard::sizeLetGo(this) && isNormalState(windowState()))
         applyHeight(fixedHeight_);
 }
 
@@ -387,17 +383,17 @@ void MainWindow::changeEvent(QEvent* event)
     // A title bar the program does not draw may still offer to maximise it
     // (Qt's own on Wayland): the window stays as it is, and keeps following
     // the tabs.
-    static constexpr Qt::WindowStates kLarger = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (event->type() == QEvent::WindowStateChange && (windowState() & kLarger))
+    if (event->type() == QEvent::WindowStateChange && (windowState() & kEnlargedStates))
         QMetaObject::invokeMethod(
-            this, [this] { setWindowState(windowState() & ~kLarger); }, Qt::QueuedConnection);
+            this, [this] { setWindowState(windowState() & ~kEnlargedStates); },
+            Qt::QueuedConnection);
     QMainWindow::changeEvent(event);
 }
 
 void MainWindow::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
-    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (isNormalState(windowState()))
         normalPosition_ = pos();
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "maximiseguard.h"
 
+#include "windowstate.h"
+
 #include "platform/platform.h"
 
 #include <QApplication>
@@ -19,8 +21,6 @@ namespace {
 constexpr char kFixedSize[] = "cirranoxFixedSize";
 // On a window handle already watched.
 constexpr char kWatched[] = "cirranoxMaximiseWatched";
-
-constexpr Qt::WindowStates kLarger = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 } // namespace
 
@@ -49,7 +49,7 @@ bool MaximiseGuard::eventFilter(QObject* watched, QEvent* event)
     case QEvent::WindowStateChange:
         // The compositor's answer, drawn at its size by now: asked back at
         // once, as the window's own title bar cannot know it is fixed.
-        if (sizeLetGo(window) && (window->windowState() & kLarger))
+        if (sizeLetGo(window) && (window->windowState() & kEnlargedStates))
             QMetaObject::invokeMethod(
                 window, [window] { askBack(window); }, Qt::QueuedConnection);
         else
@@ -72,11 +72,11 @@ bool MaximiseGuard::eventFilter(QObject* watched, QEvent* event)
 
 void MaximiseGuard::askBack(QWidget* window)
 {
-    window->setWindowState(window->windowState() & ~kLarger);
+    window->setWindowState(window->windowState() & ~kEnlargedStates);
     // The handle too, where the widget had already taken itself for restored.
     QWindow* handle = window->windowHandle();
-    if (handle && (handle->windowStates() & kLarger))
-        handle->setWindowStates(handle->windowStates() & ~kLarger);
+    if (handle && (handle->windowStates() & kEnlargedStates))
+        handle->setWindowStates(handle->windowStates() & ~kEnlargedStates);
 }
 
 void MaximiseGuard::fixAgainWhenRestored(QWidget* window)
@@ -84,8 +84,8 @@ void MaximiseGuard::fixAgainWhenRestored(QWidget* window)
     // Not before the compositor has restored the window to its size: until
     // then a window drawn at any other size than the maximised one ends the
     // program.
-    if (!sizeLetGo(window) || (window->windowState() & kLarger) ||
-        (window->windowHandle()->windowStates() & kLarger))
+    if (!sizeLetGo(window) || (window->windowState() & kEnlargedStates) ||
+        (window->windowHandle()->windowStates() & kEnlargedStates))
         return;
     const QSize fixed = window->property(kFixedSize).toSize();
     if (window->size() != fixed)
@@ -105,8 +105,7 @@ void MaximiseGuard::watch(QWidget* window)
     // Qt takes back only a state the compositor has answered, and weston
     // drops a restore asked after the answer but before it is drawn.
     connect(handle, &QWindow::windowStateChanged, window, [this, window](Qt::WindowState state) {
-        if ((state == Qt::WindowMaximized || state == Qt::WindowFullScreen) &&
-            platform_.maximisedSizeBinding())
+        if ((kEnlargedStates & state) && platform_.maximisedSizeBinding())
             letSizeGo(window);
     });
 }

@@ -329,14 +329,18 @@ void TestMainWindow::shutdownOnEveryRoute()
 void TestMainWindow::shutdownSavesMovedPosition_data()
 {
     QTest::addColumn<Qt::WindowState>("state");
-    QTest::newRow("normal window") << Qt::WindowNoState;
+    QTest::addColumn<bool>("movedByDesktop"); // moved again once in that state
+    QTest::newRow("normal window") << Qt::WindowNoState << false;
     // Minimised, the window may report a place the desktop chose.
-    QTest::newRow("minimised window keeps its normal place") << Qt::WindowMinimized;
+    QTest::newRow("minimised window keeps its normal place") << Qt::WindowMinimized << false;
+    QTest::newRow("minimised window moved by the desktop keeps its normal place")
+        << Qt::WindowMinimized << true;
 }
 
 void TestMainWindow::shutdownSavesMovedPosition()
 {
     QFETCH(Qt::WindowState, state);
+    QFETCH(bool, movedByDesktop);
     FakePlatform platform;
     {
         MainWindow w(platform);
@@ -346,6 +350,10 @@ void TestMainWindow::shutdownSavesMovedPosition()
         w.move(40, 70);
         w.setWindowState(state);
         QCoreApplication::processEvents(); // the platform's geometry change
+        if (movedByDesktop) {
+            w.move(300, 200); // an icon's place, say
+            QCoreApplication::processEvents();
+        }
         w.shutDown();
     }
     QCOMPARE(platform.settingsStore["vantoreltop"], QString("1050"));
