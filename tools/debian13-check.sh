@@ -62,12 +62,7 @@ inchroot() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin "
 inchroot sh -c 'id builder >/dev/null 2>&1 || useradd --create-home builder'
 rm -rf "$root/home/builder/cirranox"
 mkdir "$root/home/builder/cirranox"
-if git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git -C "$src" ls-files -z --cached --others --exclude-standard |
-        tar -C "$src" --null -T - --ignore-failed-read -cf - 2>/dev/null
-else
-    tar -C "$src" --exclude='./build*' --exclude='./obj-*' -cf - .
-fi | tar -C "$root/home/builder/cirranox" -xf -
+"$src/tools/copy-tree.sh" "$src" "$root/home/builder/cirranox"
 inchroot chown -R builder:builder /home/builder/cirranox
 
 echo "== build dependencies from debian/control, and lintian"

@@ -11,15 +11,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# The tree as it would be committed: tracked and new files, without what git
-# ignores (build folders, an earlier package build's leftovers).
+# The tree as it would be committed.
 mkdir "$work/cirranox"
-if git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git -C "$src" ls-files -z --cached --others --exclude-standard |
-        tar -C "$src" --null -T - --ignore-failed-read -cf - 2>/dev/null
-else
-    tar -C "$src" --exclude='./build*' --exclude='./obj-*' -cf - .
-fi | tar -C "$work/cirranox" -xf -
+"$src/tools/copy-tree.sh" "$src" "$work/cirranox"
 
 cd "$work/cirranox"
 echo "== dpkg-buildpackage -us -uc -b"
