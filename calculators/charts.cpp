@@ -87,9 +87,10 @@ int whole(double value)
     return int(roundedAsShown(value, NumberPattern::Whole));
 }
 
+// Translated in the conversion library's context, where the text is marked.
 QString unitOf(Scale scale)
 {
-    return QString::fromUtf8(unitText(scale).data(), qsizetype(unitText(scale).size()));
+    return QCoreApplication::translate("cirranox::conversion", unitText(scale).data());
 }
 
 // The NWS band of a frostbite time, or -1 for none within 30 minutes.

@@ -12,12 +12,12 @@ namespace {
 
 // [IANA-TZ]; Perth has kept UTC+8 all year since 2009.
 constexpr std::array<NamedZone, 6> kZones = {{
-    {u"Alaska", "America/Anchorage"},
-    {u"Central", "America/Chicago"},
-    {u"Eastern", "America/New_York"},
-    {u"Mountain", "America/Denver"},
-    {u"Pacific", "America/Los_Angeles"},
-    {u"W. Australia", "Australia/Perth"},
+    {QT_TRANSLATE_NOOP("cirranox::clock", "Alaska"), "America/Anchorage"},
+    {QT_TRANSLATE_NOOP("cirranox::clock", "Central"), "America/Chicago"},
+    {QT_TRANSLATE_NOOP("cirranox::clock", "Eastern"), "America/New_York"},
+    {QT_TRANSLATE_NOOP("cirranox::clock", "Mountain"), "America/Denver"},
+    {QT_TRANSLATE_NOOP("cirranox::clock", "Pacific"), "America/Los_Angeles"},
+    {QT_TRANSLATE_NOOP("cirranox::clock", "W. Australia"), "Australia/Perth"},
 }};
 
 // Zones renamed in the IANA database (its "backward" file) whose earlier name

@@ -14,8 +14,8 @@ namespace cirranox {
 
 struct NamedZone
 {
-    const char16_t* name; // as the list shows it
-    const char* ianaId;   // the zone in the system's time zone database
+    const char* name;   // marked; translated in the "cirranox::clock" context where shown
+    const char* ianaId; // the zone in the system's time zone database
 };
 
 // The six named zones, in the alphabetical order the list offers them.

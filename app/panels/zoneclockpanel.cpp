@@ -17,6 +17,7 @@
 #include "clock/zonetable.h"
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace cirranox {
@@ -54,7 +55,8 @@ ZoneClockPanel::ZoneClockPanel(QWidget* parent)
               controls_.mapLocalTime},
              captionFont(9));
     for (const NamedZone& zone : namedZones())
-        controls_.zones->addItem(QString::fromUtf16(zone.name), QByteArray(zone.ianaId));
+        controls_.zones->addItem(QCoreApplication::translate("cirranox::clock", zone.name),
+                                 QByteArray(zone.ianaId));
     // Named once the platform tells which zone the computer is in.
     controls_.zones->addItem(QString(), QByteArray(settings::kComputerZone.latin1()));
     controls_.zones->setCurrentIndex(-1); // nothing picked until the user picks
