@@ -39,8 +39,10 @@ const QChar kClose(0x27E7); // ⟧
 
 using Catalogue = QSet<std::pair<QByteArray, QByteArray>>; // context, source
 
+#ifdef CIRRANOX_CATALOGUE
 // What lupdate gathered from the program, by context: a translation file
-// holds these and no other pairs.
+// holds these and no other pairs. Built only where lupdate is (not in the
+// Windows cross build).
 Catalogue readCatalogue(const QString& path)
 {
     Catalogue found;
@@ -61,6 +63,7 @@ Catalogue readCatalogue(const QString& path)
         qFatal("unreadable catalogue %s", qPrintable(path));
     return found;
 }
+#endif
 
 // Wraps every text in ⟦…⟧. A placeholder is left outside the brackets, so
 // .arg() still fills it and what it is filled with is checked on its own.
