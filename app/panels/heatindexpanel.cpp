@@ -81,22 +81,14 @@ void HeatIndexPanel::setRisk(QLabel* marker, const HeatRisk* risk)
 
 void HeatIndexPanel::showFahrenheit()
 {
-    showValue(controls_.heatIndexC, QString());
-    showValue(controls_.heatIndexF, QString());
-    setRisk(controls_.riskMarkC, nullptr);
-    setRisk(controls_.riskMarkF, nullptr);
+    clearResults();
     showUnit(controls_.temperatureUnit, controls_.temperature, unitText(Scale::Fahrenheit));
-    setChartReading(std::nullopt);
 }
 
 void HeatIndexPanel::showCelsius()
 {
-    showValue(controls_.heatIndexF, QString());
-    showValue(controls_.heatIndexC, QString());
-    setRisk(controls_.riskMarkF, nullptr);
-    setRisk(controls_.riskMarkC, nullptr);
+    clearResults();
     showUnit(controls_.temperatureUnit, controls_.temperature, unitText(Scale::Celsius));
-    setChartReading(std::nullopt);
 }
 
 void HeatIndexPanel::reset()
