@@ -22,7 +22,6 @@
 #include <QRadioButton>
 
 #include <cstdlib>
-#include <string>
 
 namespace cirranox {
 
@@ -42,13 +41,6 @@ const char* const kNoKindMessage =
     QT_TRANSLATE_NOOP("cirranox::ConvertFrame",
                       "Nothing was converted: first choose a conversion on the Temperature, "
                       "Atmospheric, Precipitation or Wind tab.");
-
-// The conversion library's words (units, compass points, quantities), in the
-// reader's language once a translator is installed.
-QString shown(std::string_view text)
-{
-    return QCoreApplication::translate("cirranox::conversion", std::string(text).c_str());
-}
 
 } // namespace
 
@@ -247,7 +239,7 @@ void ConvertFrame::convert()
         showConversion(kind);
         break;
     case S::CompassPoint:
-        controls_.output->setText(shown(result.point));
+        controls_.output->setText(shownText(result.point));
         showConversion(kind);
         break;
     case S::NoCompassPoint:
@@ -263,10 +255,10 @@ void ConvertFrame::convert()
         clearAnswer();
         refuse(platform(), this, controls_.input,
                tr("The %1 cannot be below %2, %3 %4.")
-                   .arg(shown(floor.quantity), shown(floor.name),
+                   .arg(shownText(floor.quantity), shownText(floor.name),
                         formatNumberBrief(floor.value, NumberPattern::TwoDecimals,
                                           platform().locale()),
-                        shown(kind.inputUnit)));
+                        shownText(kind.inputUnit)));
         break;
     }
     }
@@ -274,13 +266,13 @@ void ConvertFrame::convert()
 
 void ConvertFrame::showConversion(const ConversionKind& kind)
 {
-    showText(controls_.inputUnit, shown(kind.inputUnit));
-    showText(controls_.outputUnit, shown(kind.outputUnit));
+    showText(controls_.inputUnit, shownText(kind.inputUnit));
+    showText(controls_.outputUnit, shownText(kind.outputUnit));
     // As the calculator boxes give theirs, the Input gives its unit.
     controls_.input->setAccessibleDescription(controls_.inputUnit->text());
     // The kind may have been chosen on another tab; say which one ran.
-    const QString to = kind.outputUnit.empty() ? tr("compass point") : shown(kind.outputUnit);
-    controls_.output->setAccessibleDescription(tr("%1 to %2").arg(shown(kind.inputUnit), to));
+    const QString to = kind.outputUnit.empty() ? tr("compass point") : shownText(kind.outputUnit);
+    controls_.output->setAccessibleDescription(tr("%1 to %2").arg(shownText(kind.inputUnit), to));
     announce(
         controls_.output,
         tr("Output: %1 %2").arg(controls_.output->text(), controls_.outputUnit->text()).trimmed());

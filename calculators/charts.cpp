@@ -4,7 +4,7 @@
 #include "heatindex.h"
 #include "windchill.h"
 
-#include "conversion/temperature.h"
+#include "conversion/conversions.h"
 #include "numbers/numbers.h"
 
 #include <QCoreApplication>
@@ -87,12 +87,6 @@ int whole(double value)
     return int(roundedAsShown(value, NumberPattern::Whole));
 }
 
-// Translated in the conversion library's context, where the text is marked.
-QString unitOf(Scale scale)
-{
-    return QCoreApplication::translate("cirranox::conversion", unitText(scale).data());
-}
-
 // The NWS band of a frostbite time, or -1 for none within 30 minutes.
 int frostbiteBand(double tempF, double windMph)
 {
@@ -150,7 +144,7 @@ Chart windChillChart(Units units, const QLocale& locale)
     Chart chart;
     chart.kind = ChartKind::WindChill;
     chart.units = units;
-    const QString temp = unitOf(metric ? Scale::Celsius : Scale::Fahrenheit);
+    const QString temp = shownUnitText(metric ? Scale::Celsius : Scale::Fahrenheit);
     const QString wind = metric ? QCoreApplication::translate("cirranox::calculators", "km/h")
                                 : QCoreApplication::translate("cirranox::calculators", "mph");
     chart.title = QCoreApplication::translate("cirranox::calculators", "Wind chill (%1)").arg(temp);
@@ -205,7 +199,7 @@ Chart heatIndexChart(Units units, const QLocale& locale)
     Chart chart;
     chart.kind = ChartKind::HeatIndex;
     chart.units = units;
-    const QString temp = unitOf(metric ? Scale::Celsius : Scale::Fahrenheit);
+    const QString temp = shownUnitText(metric ? Scale::Celsius : Scale::Fahrenheit);
     chart.title = QCoreApplication::translate("cirranox::calculators", "Heat index (%1)").arg(temp);
     chart.columnsName =
         QCoreApplication::translate("cirranox::calculators", "Air temperature (%1)").arg(temp);
@@ -267,7 +261,7 @@ ChartMark markOnChart(const Chart& chart, const ChartReading& reading, const QLo
 {
     ChartMark mark;
     const bool metric = reading.units == Units::Metric;
-    const QString temp = unitOf(metric ? Scale::Celsius : Scale::Fahrenheit);
+    const QString temp = shownUnitText(metric ? Scale::Celsius : Scale::Fahrenheit);
     double across = reading.temperature;
     if (chart.kind == ChartKind::WindChill) {
         const WindChill chill = metric ? windChillC(reading.temperature, reading.other)

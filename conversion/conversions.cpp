@@ -4,10 +4,12 @@
 #include "compass.h"
 #include "temperature.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace cirranox {
 
@@ -165,6 +167,12 @@ ConversionResult convert(Conversion id, double x)
     if (!(std::fabs(y) < kLargestResult))
         return {S::TooLarge, y, {}};
     return {S::Number, y, {}};
+}
+
+QString shownText(std::string_view text)
+{
+    // translate() takes a terminated string; a view need not end in one.
+    return QCoreApplication::translate("cirranox::conversion", std::string(text).c_str());
 }
 
 } // namespace cirranox

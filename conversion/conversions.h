@@ -4,11 +4,14 @@
 // the kind, its formula, the display pattern and the two unit texts. No
 // widgets; the Convert frame looks kinds up here by the kind. The unit texts,
 // the floors' words and the compass points are marked for translation in the
-// "cirranox::conversion" context; what shows them translates them there.
+// "cirranox::conversion" context, and shown through shownText(), which
+// translates them there.
 
 #include "numbers/numbers.h"
 
 #include "temperature.h"
+
+#include <QString>
 
 #include <optional>
 #include <string_view>
@@ -95,5 +98,13 @@ struct InputFloor
 std::optional<InputFloor> inputFloor(Conversion id);
 
 ConversionResult convert(Conversion id, double x);
+
+// One of this library's words (a unit, a compass point, a floor's words) as
+// shown: translated in its "cirranox::conversion" context.
+QString shownText(std::string_view text);
+inline QString shownUnitText(Scale scale)
+{
+    return shownText(unitText(scale));
+}
 
 } // namespace cirranox

@@ -5,11 +5,11 @@
 #include "app/colours.h"
 #include "app/copyanswer.h"
 #include "app/refusal.h"
+#include "conversion/conversions.h"
 #include "platform/platform.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,8 +104,7 @@ QString Panel::bound(double value) const
 
 QString Panel::unitText(Scale scale)
 {
-    // Translated in the conversion library's context, where the text is marked.
-    return QCoreApplication::translate("cirranox::conversion", cirranox::unitText(scale).data());
+    return shownUnitText(scale);
 }
 
 void Panel::enterPresses(QAbstractButton* button)
